@@ -142,6 +142,26 @@ function(kalder_table_section section condition flags negation where body_var cu
   set(${current_var} "${section}" PARENT_SCOPE)
 endfunction()
 
+# Appends to the caller's variable out_var one statement a member that fills
+# a record by field name, "<indent><record>.<member> = <value>;": the
+# arguments after the record come in pairs, a member and its value; a value
+# @n is field n of the caller's list fields.
+function(kalder_table_assign out_var indent record)
+  set(text "${${out_var}}")
+  list(LENGTH ARGN count)
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE 0 ${last} 2)
+    math(EXPR value_index "${index} + 1")
+    list(GET ARGN ${index} member)
+    list(GET ARGN ${value_index} value)
+    if(value MATCHES "^@([0-9]+)$")
+      list(GET fields ${CMAKE_MATCH_1} value)
+    endif()
+    string(APPEND text "${indent}${record}.${member} = ${value};\n")
+  endforeach()
+  set(${out_var} "${text}" PARENT_SCOPE)
+endfunction()
+
 # The decimal number (a fraction and an exponent allowed) as a C++ double
 # literal.
 function(kalder_double_literal value out)

@@ -33,8 +33,7 @@ public:
     PortRig()
     {
         for (std::int32_t channel : kChannels) {
-            fsm.table.addPoint(VoDecT2SComType, 600 + channel, 0, 0, channel, BitMask128::ALL, BitMask128::ALL,
-                               BitMask128::ALL, "S1", 0, 0, BitMask128(), nullptr, nullptr, -1, -1, 0);
+            fsm.table.addPoint(fsmtest::pointEverywhere(VoDecT2SComType, 600 + channel, 0, 0, channel, "S1"));
             fsm.table.addSerialChannel(600 + channel, 17, 9600, 1, 1, 0);
         }
     }

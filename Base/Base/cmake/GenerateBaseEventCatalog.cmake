@@ -48,9 +48,12 @@ foreach(line where IN ZIP_LISTS lines places)
   else()
     set(show false)
   endif()
-  string(APPEND rows
-    "    map.addItem(EventMapItem(${id}, \"${name}\", ${level}, ${class}, ${detail_kind}, ${text_id}, ${show}, "
-    "${detail_id}, false, false, DataBaseIdent(${item}, DataBaseIdent::kOwnUnitAtConstruction, 0), -1, -1));\n")
+  string(APPEND rows "    {\n        EventMapItemParams event;\n")
+  kalder_table_assign(rows "        " event id ${id} name "\"${name}\"" level ${level} eventClass ${class}
+    detailKind ${detail_kind} textId ${text_id} showToOperator ${show} detailId ${detail_id}
+    forwardToReceiver false logSuppressed false
+    itemIdent "DataBaseIdent(${item}, DataBaseIdent::kOwnUnitAtConstruction, 0)" ouDisplayId -1 userValue -1)
+  string(APPEND rows "        map.addItem(EventMapItem(event));\n    }\n")
 endforeach()
 
 set(text "// Generated at build time from BaseEventCatalog.csv; edit the data file.\n")

@@ -1185,10 +1185,19 @@ TEST_F(SystemMenuTest, AnEventReportRaisesThePopupOfItsEntry)
     using zel::eventreport::EventMap;
     using zel::eventreport::EventMapItem;
     zel::eventreport::setEventMapCapacity(10);
-    EventMap::instance()->addItem(EventMapItem(-99900, 0, 1, 0, -105, true, 0, false, false,
-                                               sysItem(kSsidItem), -1, 0));
-    EventMap::instance()->addItem(EventMapItem(-99901, 0, 1, 0, -106, false, 0, false, false,
-                                               sysItem(kSsidItem), -1, 0));
+    zel::eventreport::EventMapItemParams shown;
+    shown.id = -99900;
+    shown.eventClass = 1;
+    shown.textId = -105;
+    shown.showToOperator = true;
+    shown.itemIdent = sysItem(kSsidItem);
+    shown.userValue = 0;
+    EventMap::instance()->addItem(EventMapItem(shown));
+    zel::eventreport::EventMapItemParams hidden = shown;
+    hidden.id = -99901;
+    hidden.textId = -106;
+    hidden.showToOperator = false;
+    EventMap::instance()->addItem(EventMapItem(hidden));
     start(1);
     db().setStringUC(sysItem(kSsidItem), ZelStringUC("rig net"));
     auto report = [](std::int32_t event, bool state) {
@@ -1241,8 +1250,14 @@ TEST_F(SystemMenuTest, AnEventReportSetsAndClearsTheEventsStatusSymbol)
     layout.setBoom(0, 1);
     SystemConfigurationProvider::instance()->setConfiguration(&layout);
     zel::eventreport::setEventMapCapacity(10);
-    EventMap::instance()->addItem(EventMapItem(-99902, 0, 1, 1, -107, false, BMP_SYMB_MAIL, false, false,
-                                               DataBaseIdent::own(-1), -1, 0));
+    zel::eventreport::EventMapItemParams mail;
+    mail.id = -99902;
+    mail.eventClass = 1;
+    mail.detailKind = 1;
+    mail.textId = -107;
+    mail.detailId = BMP_SYMB_MAIL;
+    mail.userValue = 0;
+    EventMap::instance()->addItem(EventMapItem(mail));
     start(1);
     StatusBarView* bar = Menu::getStatusBar();
     ASSERT_NE(bar, nullptr);

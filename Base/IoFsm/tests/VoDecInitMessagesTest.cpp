@@ -92,8 +92,7 @@ TYPED_TEST(VoDecInitMessagesTest, NoMasterFlagOnNet0BindsNothingAndBadUseIsRefus
 {
     FsmFixture f;
     f.table.setMachineType(BitMask128(1));
-    f.table.addPoint(TypeParam::kBindingPoint, 850, 0, 1, TypeParam::kBindingChannel, BitMask128::ALL,
-                     BitMask128::ALL, BitMask128::ALL, "D0", 0, 0, BitMask128(), nullptr, nullptr, -1, -1, 0);
+    f.table.addPoint(pointEverywhere(TypeParam::kBindingPoint, 850, 0, 1, TypeParam::kBindingChannel, "D0"));
     typename TypeParam::Binding central(0, 171, false, f.table);
     EXPECT_EQ(TypeParam::unbound(), packed(central));
 

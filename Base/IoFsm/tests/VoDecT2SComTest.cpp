@@ -21,8 +21,7 @@ public:
     void bind(std::int32_t channel, std::int32_t baud, std::int32_t stopBits, std::int32_t option, std::int32_t time)
     {
         FailedChecks platformLine;
-        fsm.table.addPoint(VoDecT2SComType, 600 + channel, 0, 0, channel, BitMask128::ALL, BitMask128::ALL,
-                           BitMask128::ALL, "S1", 0, 0, BitMask128(), nullptr, nullptr, -1, -1, 0);
+        fsm.table.addPoint(pointEverywhere(VoDecT2SComType, 600 + channel, 0, 0, channel, "S1"));
         fsm.table.addSerialChannel(600 + channel, 17, baud, stopBits, option, time);
     }
 

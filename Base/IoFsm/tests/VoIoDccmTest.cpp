@@ -41,8 +41,7 @@ public:
 
     void point(IoType type, std::int32_t channel, std::int32_t tableId)
     {
-        fsm.table.addPoint(type, tableId, 0, kModule % 10, channel, BitMask128::ALL, BitMask128::ALL,
-                           BitMask128::ALL, "DX", 0, 0, BitMask128(), nullptr, nullptr, -1, -1, 0);
+        fsm.table.addPoint(pointEverywhere(type, tableId, 0, kModule % 10, channel, "DX"));
     }
     void digitalIn(IoType type, std::int32_t channel, std::int32_t element)
     {

@@ -139,8 +139,7 @@ TEST(VoIoT2InitMessagesTest, TheCounterChannelSelectsTheCounterMode)
 {
     FsmFixture f;
     f.table.setMachineType(BitMask128(1));
-    f.table.addPoint(VoIoT2FreqInput, 5, 1, 1, 106, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "X1", 0, 0,
-                     BitMask128(), nullptr, nullptr, -1, -1, 0);
+    f.table.addPoint(pointEverywhere(VoIoT2FreqInput, 5, 1, 1, 106, "X1"));
     VoIoT2InitIo4 frequency(1, 171, f.table, {0});
     EXPECT_EQ(1, frequency.getCounterMode());
     VoIoT2InitIo4 elsewhere(1, 172, f.table, {0});

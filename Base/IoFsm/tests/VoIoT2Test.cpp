@@ -36,8 +36,9 @@ public:
 
     void point(IoType type, std::int32_t connector, std::int32_t tableId, BitMask128 options = BitMask128())
     {
-        fsm.table.addPoint(type, tableId, net, moduleNumber % 10, connector, BitMask128::ALL, BitMask128::ALL,
-                           BitMask128::ALL, "T1", 0, 0, options, nullptr, nullptr, -1, -1, 0);
+        IoPointParams point = pointEverywhere(type, tableId, net, moduleNumber % 10, connector, "T1");
+        point.channelOptions = options;
+        fsm.table.addPoint(point);
     }
     // A digital output on the connector, request kOutBool element = qualifier.
     void digitalOut(IoType type, std::int32_t connector, std::int32_t tableId, std::int32_t element)

@@ -29,8 +29,9 @@ public:
     void input(IoType type, std::int32_t connector, std::int32_t element, BitMask128 options = BitMask128())
     {
         const std::int32_t tableId = 400 + 100 * static_cast<std::int32_t>(type) + connector;
-        fsm.table.addPoint(type, tableId, 1, 1, connector, BitMask128::ALL, BitMask128::ALL, BitMask128::ALL, "R1",
-                           0, 0, options, nullptr, nullptr, -1, -1, 0);
+        IoPointParams point = pointEverywhere(type, tableId, 1, 1, connector, "R1");
+        point.channelOptions = options;
+        fsm.table.addPoint(point);
         fsm.table.addAnalogInput(tableId, kRawLong, -1, -1, -1, kStatus, -1, element);
     }
     // The resolver takes no master flag and supervises no outputs.

@@ -72,11 +72,14 @@ foreach(line where IN ZIP_LISTS lines places)
   list(GET profile_${profile} 3 item)
 
   kalder_table_section("${section}" "${condition}" "${flags}" true "${where}" body current_section)
-  # The 13 values of an EventMapItem: id, name, attribute 1, type,
-  # status-bar flag, text, show, symbol, forward, noLog, status text item,
-  # target -1 and reserved -1.
-  string(APPEND body "        add(map, EventMapItem(${id}, \"${name}\", 1, ${type}, ${bar}, ${text}, ${show}, ${symbol}, false, "
-                     "${nolog}, item(${item}), -1, -1));\n")
+  # The values of an EventMapItem: id, name, attribute 1, type, status-bar
+  # flag, text, show, symbol, forward, noLog, status text item, target -1
+  # and reserved -1.
+  string(APPEND body "        {\n            EventMapItemParams event;\n")
+  kalder_table_assign(body "            " event id ${id} name "\"${name}\"" level 1 eventClass ${type} detailKind ${bar}
+    textId ${text} showToOperator ${show} detailId ${symbol} forwardToReceiver false logSuppressed ${nolog}
+    itemIdent "item(${item})" ouDisplayId -1 userValue -1)
+  string(APPEND body "            add(map, EventMapItem(event));\n        }\n")
 
   if(NOT name IN_LIST seen_names)
     list(APPEND seen_names "${name}")
@@ -92,7 +95,7 @@ else()
   set(text "// Generated at build time from RigEventCatalog.csv; edit the data file.\n")
   string(APPEND text "#include \"RBInterface/RigEventCatalog.h\"\n\n")
   string(APPEND text "#include \"Base/eventmap/EventMap.h\"\n\n")
-  string(APPEND text "using zel::eventreport::EventMapItem;\n\n")
+  string(APPEND text "using zel::eventreport::EventMapItem;\nusing zel::eventreport::EventMapItemParams;\n\n")
   string(APPEND text "namespace {\n\n")
   string(APPEND text "DataBaseIdent item(std::int32_t id) { return DataBaseIdent(id, DataBaseIdent::kOwnUnitAtConstruction, 0); }\n\n")
   string(APPEND text "void add(zel::eventreport::IEventMap& map, const EventMapItem& row) { map.addItem(row); }\n\n")

@@ -61,8 +61,14 @@ inline zel::eventreport::EventMapItem event(std::int32_t id, const char* name, s
 {
     // Level 2, class 0; never logged nor shown, so reports go to the
     // listeners only.
-    return zel::eventreport::EventMapItem(id, name, 2, 0, kind, textId, false, 0, false, true,
-                                          DataBaseIdent::own(-1), -1, -1);
+    zel::eventreport::EventMapItemParams params;
+    params.id = id;
+    params.name = name;
+    params.level = 2;
+    params.detailKind = kind;
+    params.textId = textId;
+    params.logSuppressed = true;
+    return zel::eventreport::EventMapItem(params);
 }
 
 inline void fillEvents(zel::eventreport::IEventMap& map, bool bulk)

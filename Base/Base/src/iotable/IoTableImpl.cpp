@@ -235,16 +235,9 @@ void IoTableImpl::setMachineType(BitMask128 machineType)
     m_machineType = machineType;
 }
 
-void IoTableImpl::addPoint(IoType channelType, std::int32_t tableId, std::int32_t net, std::int32_t moduleInstance,
-                           std::int32_t connector, BitMask128 machineTypeMask, BitMask128 unitMask,
-                           BitMask128 configMask, const char* marking, std::int32_t analogMode,
-                           std::int32_t modeParameter, BitMask128 channelOptions, const IoPointLink* linkA,
-                           const IoPointLink* linkB, std::int32_t attribute1, std::int32_t attribute2,
-                           std::int32_t attribute3)
+void IoTableImpl::addPoint(const IoPointParams& params)
 {
-    m_points.addTail(new IoTableItem(channelType, tableId, net, moduleInstance, connector, machineTypeMask,
-                                     unitMask, configMask, marking, analogMode, modeParameter, channelOptions,
-                                     linkA, linkB, attribute1, attribute2, attribute3));
+    m_points.addTail(new IoTableItem(params));
 }
 
 void IoTableImpl::addDigitalInput(const DigitalInputDbTableItem& item) { m_digitalInputs.addTail(item); }

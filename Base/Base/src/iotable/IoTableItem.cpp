@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "Base/iotable/IoTypes.h"
-
 namespace {
 
 IoPointLink* copyOf(const IoPointLink* link) { return link != nullptr ? new IoPointLink(*link) : nullptr; }
@@ -31,29 +29,24 @@ IoTableItem::IoTableItem()
 {
 }
 
-IoTableItem::IoTableItem(std::int32_t channelType, std::int32_t tableId, std::int32_t net,
-                         std::int32_t moduleInstance, std::int32_t connector, BitMask128 machineTypeMask,
-                         BitMask128 unitMask, BitMask128 configMask, const char* marking, std::int32_t analogMode,
-                         std::int32_t modeParameter, BitMask128 channelOptions, const IoPointLink* linkA,
-                         const IoPointLink* linkB, std::int32_t attribute1, std::int32_t attribute2,
-                         std::int32_t attribute3)
-    : m_lAttribute3(attribute3),
-      m_lAttribute2(attribute2),
-      m_lAttribute1(attribute1),
-      m_pLinkB(copyOf(linkB)),
-      m_pLinkA(copyOf(linkA)),
-      m_channelOptions(channelOptions),
-      m_pszMarking(marking != nullptr ? marking : ""),
-      m_unitMask(unitMask),
-      m_lModeParameter(modeParameter),
-      m_configMask(configMask),
-      m_machineTypeMask(machineTypeMask),
-      m_lConnector(connector),
-      m_lModuleInstance(moduleInstance),
-      m_lNet(net),
-      m_lChannelType(channelType),
-      m_lAnalogMode(analogMode),
-      m_lTableId(tableId)
+IoTableItem::IoTableItem(const IoPointParams& params)
+    : m_lAttribute3(params.attribute3),
+      m_lAttribute2(params.attribute2),
+      m_lAttribute1(params.attribute1),
+      m_pLinkB(copyOf(params.linkB)),
+      m_pLinkA(copyOf(params.linkA)),
+      m_channelOptions(params.channelOptions),
+      m_pszMarking(params.marking != nullptr ? params.marking : ""),
+      m_unitMask(params.unitMask),
+      m_lModeParameter(params.modeParameter),
+      m_configMask(params.configMask),
+      m_machineTypeMask(params.machineTypeMask),
+      m_lConnector(params.connector),
+      m_lModuleInstance(params.moduleInstance),
+      m_lNet(params.net),
+      m_lChannelType(params.channelType),
+      m_lAnalogMode(params.analogMode),
+      m_lTableId(params.tableId)
 {
 }
 

@@ -11,12 +11,20 @@
 
 using zel::eventreport::EventMap;
 using zel::eventreport::EventMapItem;
+using zel::eventreport::EventMapItemParams;
 
 namespace {
 
 EventMapItem describe(std::int32_t id, const char* name)
 {
-    return EventMapItem(id, name, 1, 2, 0, -7, true, 0, false, false, DataBaseIdent::own(-1), -1, -1);
+    EventMapItemParams params;
+    params.id = id;
+    params.name = name;
+    params.level = 1;
+    params.eventClass = 2;
+    params.textId = -7;
+    params.showToOperator = true;
+    return EventMapItem(params);
 }
 
 } // namespace
@@ -33,7 +41,19 @@ TEST(EventMapTest, DefaultAndNamelessItemsCarryTheirDefaults)
     EXPECT_TRUE(item.name.isEmpty());
     EXPECT_TRUE(item.text.isEmpty());
 
-    const EventMapItem nameless(5, 1, 2, 1, 9, true, -3, true, false, DataBaseIdent::own(12), 4, 8);
+    EventMapItemParams params;
+    params.id = 5;
+    params.level = 1;
+    params.eventClass = 2;
+    params.detailKind = 1;
+    params.textId = 9;
+    params.showToOperator = true;
+    params.detailId = -3;
+    params.forwardToReceiver = true;
+    params.itemIdent = DataBaseIdent::own(12);
+    params.ouDisplayId = 4;
+    params.userValue = 8;
+    const EventMapItem nameless(params);
     EXPECT_TRUE(nameless.name.isEmpty());
     EXPECT_EQ(5, nameless.id);
     EXPECT_EQ(1, nameless.showToOperator);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,44 +37,119 @@ TEST(IoTableItemsTest, RecordsStartUnset)
     EXPECT_EQ(7, plain.m_lQualifier);
 }
 
-TEST(IoTableItemsTest, LeverAxisVariantsLeaveTheirOwnFieldsOut)
+namespace {
+
+// A value of its own in every field the lever axis forms share, so that a
+// value landing in another member shows.
+LeverAxisParams distinctAxis()
 {
-    const LeverAxisDbTableItem standard = LeverAxisDbTableItem::makeStandard(
-        601, 1, 2, 3, 4, 5, 6, -100.0, 7, 8, 9, 54, 10, 0, 11, 12, 13, 14, 15, 4, 1, false, -1, -1, -1);
+    LeverAxisParams axis;
+    axis.tableId = 601;
+    axis.raw = 1;
+    axis.gainPos = 2;
+    axis.gainNeg = 3;
+    axis.offset = 4;
+    axis.value = 5;
+    axis.ok = 6;
+    axis.scale = -100.0;
+    axis.deflection = 7;
+    axis.zero = 8;
+    axis.deadZone = 10;
+    axis.deadZoneQualifier = 2;
+    axis.calibMode = 11;
+    axis.calibrated = 12;
+    axis.upperLimit = 13;
+    axis.lowerLimit = 14;
+    axis.status = 15;
+    axis.qualifier = 4;
+    axis.calibQualifier = 1;
+    axis.oneSided = true;
+    axis.lowerReached = 30;
+    axis.upperReached = 31;
+    axis.minDeflection = 32;
+    return axis;
+}
+
+void expectDistinctAxis(const LeverAxisDbTableItem& item)
+{
+    EXPECT_EQ((std::vector<std::int32_t>{601, 1, 2, 3, 4, 5, 6, 7, 8, 10, 2, 11, 12, 13, 14, 15, 4, 1, 30, 31, 32}),
+              (std::vector<std::int32_t>{item.m_lTableId,
+                                         item.m_lRawItemId,
+                                         item.m_lGainPosItemId,
+                                         item.m_lGainNegItemId,
+                                         item.m_lOffsetItemId,
+                                         item.m_lValueItemId,
+                                         item.m_lOkItemId,
+                                         item.m_lDeflectionItemId,
+                                         item.m_lZeroItemId,
+                                         item.m_lDeadZoneItemId,
+                                         item.m_lDeadZoneQualifier,
+                                         item.m_lCalibModeItemId,
+                                         item.m_lCalibratedItemId,
+                                         item.m_lUpperLimitItemId,
+                                         item.m_lLowerLimitItemId,
+                                         item.m_lStatusItemId,
+                                         item.m_lQualifier,
+                                         item.m_lCalibQualifier,
+                                         item.m_lLowerReachedItemId,
+                                         item.m_lUpperReachedItemId,
+                                         item.m_lMinDeflectionItemId}));
+    EXPECT_EQ(-100.0, item.m_dScale);
+    EXPECT_TRUE(item.m_bOneSided);
+}
+
+} // namespace
+
+TEST(IoTableItemsTest, LeverAxisFormsLeaveTheirOwnFieldsOut)
+{
+    LeverAxisStandardParams standardParams;
+    standardParams.axis = distinctAxis();
+    standardParams.zeroZone = 9;
+    standardParams.resolveId = 54;
+    const LeverAxisDbTableItem standard = LeverAxisDbTableItem::makeStandard(standardParams);
+    expectDistinctAxis(standard);
     EXPECT_EQ(-1, standard.m_lLinkedObjectId);
     EXPECT_EQ(-1, standard.m_lFactorItemId);
+    EXPECT_EQ(0, standard.m_lFactorQualifier);
     EXPECT_EQ(54, standard.m_lResolveId);
     EXPECT_EQ(9, standard.m_lZeroZoneItemId);
-    EXPECT_EQ(-100.0, standard.m_dScale);
-    EXPECT_EQ(4, standard.m_lQualifier);
-    EXPECT_EQ(1, standard.m_lCalibQualifier);
-    EXPECT_EQ(15, standard.m_lStatusItemId);
 
-    const LeverAxisDbTableItem full = LeverAxisDbTableItem::makeFull(
-        607, 1, 2, 3, 4, 5, 6, 100.0, 7, 8, 9, 20, 21, 10, 0, 11, 12, 13, 14, 15, 5, 1, 3, true, 30, 31, 32);
+    LeverAxisFullParams fullParams;
+    fullParams.axis = distinctAxis();
+    fullParams.zeroZone = 9;
+    fullParams.linkedObject = 20;
+    fullParams.factorItem = 21;
+    fullParams.factorQualifier = 3;
+    const LeverAxisDbTableItem full = LeverAxisDbTableItem::makeFull(fullParams);
+    expectDistinctAxis(full);
     EXPECT_EQ(-1, full.m_lResolveId);
+    EXPECT_EQ(9, full.m_lZeroZoneItemId);
     EXPECT_EQ(20, full.m_lLinkedObjectId);
     EXPECT_EQ(21, full.m_lFactorItemId);
     EXPECT_EQ(3, full.m_lFactorQualifier);
-    EXPECT_TRUE(full.m_bOneSided);
-    EXPECT_EQ(30, full.m_lLowerReachedItemId);
-    EXPECT_EQ(31, full.m_lUpperReachedItemId);
-    EXPECT_EQ(32, full.m_lMinDeflectionItemId);
 
-    const LeverAxisDbTableItem shortAxis = LeverAxisDbTableItem::makeShort(
-        608, 1, 2, 3, 4, 5, 6, 100.0, 7, 8, 10, 2, 11, 12, 13, 14, 15, 5, 1, false, 30, 31, 32);
+    const LeverAxisDbTableItem shortAxis = LeverAxisDbTableItem::makeShort(distinctAxis());
+    expectDistinctAxis(shortAxis);
     EXPECT_EQ(-1, shortAxis.m_lZeroZoneItemId);
     EXPECT_EQ(-1, shortAxis.m_lResolveId);
-    EXPECT_EQ(10, shortAxis.m_lDeadZoneItemId);
-    EXPECT_EQ(2, shortAxis.m_lDeadZoneQualifier);
+    EXPECT_EQ(-1, shortAxis.m_lLinkedObjectId);
+    EXPECT_EQ(-1, shortAxis.m_lFactorItemId);
+
+    // A form's values left out keep the record's defaults.
+    const LeverAxisDbTableItem unset;
+    const LeverAxisDbTableItem fromDefaults = LeverAxisDbTableItem::makeFull(LeverAxisFullParams());
+    EXPECT_EQ(unset.m_lTableId, fromDefaults.m_lTableId);
+    EXPECT_EQ(unset.m_dScale, fromDefaults.m_dScale);
+    EXPECT_EQ(unset.m_lRawItemId, fromDefaults.m_lRawItemId);
+    EXPECT_EQ(unset.m_lFactorQualifier, fromDefaults.m_lFactorQualifier);
 
     TableFixture f;
     f.point(VoDecT2LeverAxis, 601, 1, 0, 20);
-    f.table.addLeverAxis(601, 1, 2, 3, 4, 5, 6, -100.0, 7, 8, 9, 54, 10, 0, 11, 12, 13, 14, 15, 4, 1, false, -1, -1,
-                         -1);
+    f.table.addLeverAxis(standardParams);
     LeverAxisDbTableItem found;
     ASSERT_TRUE(f.table.findLeverAxis(VoDecT2LeverAxis, 20, found, f.parent(1, 160, 0)));
     EXPECT_EQ(54, found.m_lResolveId);
+    EXPECT_EQ(9, found.m_lZeroZoneItemId);
 }
 
 TEST(IoTableItemsTest, SerialChannelsStoreThePortIndex)

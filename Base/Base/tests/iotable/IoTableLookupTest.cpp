@@ -211,10 +211,16 @@ TEST(IoTableLookupTest, OutputsTakeTheTablesSupervisionAndMaxAge)
 TEST(IoTableLookupTest, TheItemIndexMapsItemAndQualifierToTheLatestTableId)
 {
     TableFixture f;
-    f.table.addPoint(VoIoT2DigitalIn, 40, 0, 2, 40, kAll, kAll, kAll, "B40", 0, 0, BitMask128(), nullptr, nullptr,
-                     41, 42, 1081);
-    f.table.addPoint(VoIoT2DigitalIn, 41, 0, 2, 41, kAll, kAll, kAll, "B41", 0, 0, BitMask128(), nullptr, nullptr,
-                     51, 52, 1081);
+    IoPointParams first = TableFixture::pointParams(VoIoT2DigitalIn, 40, 0, 2, 40);
+    first.marking = "B40";
+    first.attribute1 = 41;
+    first.attribute2 = 42;
+    f.table.addPoint(first);
+    IoPointParams second = TableFixture::pointParams(VoIoT2DigitalIn, 41, 0, 2, 41);
+    second.marking = "B41";
+    second.attribute1 = 51;
+    second.attribute2 = 52;
+    f.table.addPoint(second);
     f.table.addDigitalInput(40, 1, 2, 500, 3, 0);
     f.table.addDigitalInput(41, 1, 2, 500, 3, 1);
     f.table.addOutput(40, 600, 3, 0, -1);
@@ -346,11 +352,14 @@ TEST(IoTableLookupTest, LinksAreTranslatedThroughTheConnectorMaps)
     link.values[1] = 11;
     link.values[2] = 12;
     link.values[3] = 13;
-    f.table.addPoint(VoIoT2Encoder, 1, 0, 2, 106, kAll, kAll, kAll, "", 0, 0, BitMask128(), &link, &link, -1, -1,
-                     1081);
+    IoPointParams encoder = TableFixture::pointParams(VoIoT2Encoder, 1, 0, 2, 106);
+    encoder.linkA = &link;
+    encoder.linkB = &link;
+    f.table.addPoint(encoder);
     link.key = 99;
-    f.table.addPoint(VoIoT2PWMDouble, 2, 0, 2, 19, kAll, kAll, kAll, "", 0, 0, BitMask128(), nullptr, &link, -1,
-                     -1, 1081);
+    IoPointParams pwm = TableFixture::pointParams(VoIoT2PWMDouble, 2, 0, 2, 19);
+    pwm.linkB = &link;
+    f.table.addPoint(pwm);
     const IoSignalParent parent = f.parent(0, 172, 0);
 
     std::int32_t value = 0;
@@ -373,8 +382,13 @@ TEST(IoTableLookupTest, LinksAreTranslatedThroughTheConnectorMaps)
 TEST(IoTableLookupTest, OptionsModesAndChannelTypesOfConnectors)
 {
     TableFixture f;
-    f.table.addPoint(VoIoT2AnalogIn12Bit, 1, 0, 2, 40, kAll, units(2), kAll, "B7", 2, 60, BitMask128(2), nullptr,
-                     nullptr, -1, -1, 1081);
+    IoPointParams input = TableFixture::pointParams(VoIoT2AnalogIn12Bit, 1, 0, 2, 40);
+    input.unitMask = units(2);
+    input.marking = "B7";
+    input.analogMode = 2;
+    input.modeParameter = 60;
+    input.channelOptions = BitMask128(2);
+    f.table.addPoint(input);
     BitMask128 options;
     EXPECT_FALSE(f.table.getChannelOptions(VoIoT2AnalogIn12Bit, 40, options, f.parent(0, 172, 0)));
     ASSERT_TRUE(f.table.getChannelOptions(VoIoT2AnalogIn12Bit, 40, options, f.parent(0, 172, -1)));

@@ -37,7 +37,8 @@
 // The type's software version configuration (its description's
 // softwareVersion).
 struct DecT2SW_Version {
-    static constexpr IoVersionItem kItem = {"DECT2_SW_VERSION", 185, 12};
+    static constexpr IoVersionItem kItem =
+        IoVersionItem{}.withKey("DECT2_SW_VERSION").withConfigurationId(185).withPlace(12);
     static constexpr int kCfgId = kItem.configurationId;
 };
 

@@ -38,7 +38,8 @@
 // The type's software version configuration (its description's
 // softwareVersion).
 struct DecT3SW_Version {
-    static constexpr IoVersionItem kItem = {"DECT3_SW_VERSION", 191, 13};
+    static constexpr IoVersionItem kItem =
+        IoVersionItem{}.withKey("DECT3_SW_VERSION").withConfigurationId(191).withPlace(13);
     static constexpr int kCfgId = kItem.configurationId;
 };
 

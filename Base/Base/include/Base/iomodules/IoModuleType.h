@@ -84,13 +84,38 @@ struct IoPresenceItems {
 // its configuration id and its place among the base set's version
 // configurations (BaseConfigurationSet.h). The places are fixed: they are
 // the order of the configuration list, of the rewritten SYSCONF.TXT and of
-// the CAN transfer. A type without one has a null key.
+// the CAN transfer. A type without one has a null key. A layout names
+// each value as it gives it:
+//
+//     IoVersionItem{}.withKey("IOT2_SW_VERSION").withConfigurationId(186).withPlace(9)
+//
+// (the constructor keeps the two numbers from being given by position).
 struct IoVersionItem {
-    const char* key;
-    std::int32_t configurationId;
-    std::int32_t place;
+    constexpr IoVersionItem() {}
+
+    const char* key = nullptr;
+    std::int32_t configurationId = 0;
+    std::int32_t place = 0;
 
     constexpr bool exists() const { return key != nullptr; }
+    constexpr IoVersionItem withKey(const char* value) const
+    {
+        IoVersionItem item = *this;
+        item.key = value;
+        return item;
+    }
+    constexpr IoVersionItem withConfigurationId(std::int32_t value) const
+    {
+        IoVersionItem item = *this;
+        item.configurationId = value;
+        return item;
+    }
+    constexpr IoVersionItem withPlace(std::int32_t value) const
+    {
+        IoVersionItem item = *this;
+        item.place = value;
+        return item;
+    }
 };
 
 // The operator panel of a decoder type's keys and LEDs: its panel type
@@ -132,7 +157,7 @@ struct IoModuleType {
     IoChannelSet leverAxes = {};
     IoChannelSet serialChannels = {};
     // Its software version configuration.
-    IoVersionItem softwareVersion = {nullptr, 0, 0};
+    IoVersionItem softwareVersion = {};
     // Its analog input channel types whose points carry an analog mode and
     // its parameter (the I/O table's getAnalogMode, getModeParameter).
     IoChannelSet modedAnalogInputs = {};

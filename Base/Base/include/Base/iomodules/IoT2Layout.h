@@ -39,7 +39,8 @@
 // The type's software version configuration (its description's
 // softwareVersion).
 struct IoT2SW_Version {
-    static constexpr IoVersionItem kItem = {"IOT2_SW_VERSION", 186, 9};
+    static constexpr IoVersionItem kItem =
+        IoVersionItem{}.withKey("IOT2_SW_VERSION").withConfigurationId(186).withPlace(9);
     static constexpr int kCfgId = kItem.configurationId;
 };
 

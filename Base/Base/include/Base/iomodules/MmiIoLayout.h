@@ -47,7 +47,8 @@
 // The type's software version configuration (its description's
 // softwareVersion).
 struct MmiIoSW_Version {
-    static constexpr IoVersionItem kItem = {"MMIIO_SW_VERSION", 200, 17};
+    static constexpr IoVersionItem kItem =
+        IoVersionItem{}.withKey("MMIIO_SW_VERSION").withConfigurationId(200).withPlace(17);
     static constexpr int kCfgId = kItem.configurationId;
 };
 

@@ -45,7 +45,8 @@
 // The type's software version configuration (its description's
 // softwareVersion).
 struct PowIoSW_Version {
-    static constexpr IoVersionItem kItem = {"POWIO_SW_VERSION", 198, 15};
+    static constexpr IoVersionItem kItem =
+        IoVersionItem{}.withKey("POWIO_SW_VERSION").withConfigurationId(198).withPlace(15);
     static constexpr int kCfgId = kItem.configurationId;
 };
 

@@ -41,7 +41,8 @@
 // The type's software version configuration (its description's
 // softwareVersion).
 struct PwmIoSW_Version {
-    static constexpr IoVersionItem kItem = {"PWMIO_SW_VERSION", 199, 16};
+    static constexpr IoVersionItem kItem =
+        IoVersionItem{}.withKey("PWMIO_SW_VERSION").withConfigurationId(199).withPlace(16);
     static constexpr int kCfgId = kItem.configurationId;
 };
 

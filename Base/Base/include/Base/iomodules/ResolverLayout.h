@@ -30,7 +30,8 @@
 // The type's software version configuration (its description's
 // softwareVersion).
 struct ResolverSW_Version {
-    static constexpr IoVersionItem kItem = {"RESOLVER_SW_VERSION", 177, 10};
+    static constexpr IoVersionItem kItem =
+        IoVersionItem{}.withKey("RESOLVER_SW_VERSION").withConfigurationId(177).withPlace(10);
     static constexpr int kCfgId = kItem.configurationId;
 };
 

@@ -65,37 +65,15 @@ public:
     // parent.net and parent.moduleIndex (from the module information) of a
     // module; the unit stays.
     virtual IoSignalParent& makeParent(std::int32_t net, std::int32_t moduleNumber, IoSignalParent& parent) = 0;
-    // Lever axes with the full and the standard argument lists of
-    // LeverAxisDbTableItem. Each argument form of a record keeps the record
-    // made of its arguments.
-    virtual void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
-                              std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
-                              std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone,
-                              std::int32_t linkedObject, std::int32_t factorItem, std::int32_t deadZone,
-                              std::int32_t deadZoneQualifier, std::int32_t calibMode, std::int32_t calibrated,
-                              std::int32_t upperLimit, std::int32_t lowerLimit, std::int32_t status,
-                              std::int32_t qualifier, std::int32_t calibQualifier, std::int32_t factorQualifier,
-                              bool oneSided, std::int32_t lowerReached, std::int32_t upperReached,
-                              std::int32_t minDeflection)
+    // Lever axes of the full and the standard forms of LeverAxisDbTableItem.
+    // Each form of a record keeps the record made of its values.
+    virtual void addLeverAxis(const LeverAxisFullParams& params)
     {
-        addLeverAxis(LeverAxisDbTableItem::makeFull(
-            tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, zeroZone, linkedObject,
-            factorItem, deadZone, deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status, qualifier,
-            calibQualifier, factorQualifier, oneSided, lowerReached, upperReached, minDeflection));
+        addLeverAxis(LeverAxisDbTableItem::makeFull(params));
     }
-    virtual void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
-                              std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
-                              std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone,
-                              std::int32_t resolveId, std::int32_t deadZone, std::int32_t deadZoneQualifier,
-                              std::int32_t calibMode, std::int32_t calibrated, std::int32_t upperLimit,
-                              std::int32_t lowerLimit, std::int32_t status, std::int32_t qualifier,
-                              std::int32_t calibQualifier, bool oneSided, std::int32_t lowerReached,
-                              std::int32_t upperReached, std::int32_t minDeflection)
+    virtual void addLeverAxis(const LeverAxisStandardParams& params)
     {
-        addLeverAxis(LeverAxisDbTableItem::makeStandard(
-            tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, zeroZone, resolveId, deadZone,
-            deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status, qualifier, calibQualifier,
-            oneSided, lowerReached, upperReached, minDeflection));
+        addLeverAxis(LeverAxisDbTableItem::makeStandard(params));
     }
     // The encoder link of a point: value = the link's fourth value, info the
     // rest; false without a point or link, and (failed check) for a
@@ -220,21 +198,8 @@ public:
         addAnalogInput(AnalogInputDbTableItem(tableId, raw, scaling, value, ok, filter, qualifier));
     }
     virtual void addLeverAxis(const LeverAxisDbTableItem& item) = 0;
-    // A lever axis with the short argument list of LeverAxisDbTableItem.
-    virtual void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
-                              std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
-                              std::int32_t deflection, std::int32_t zero, std::int32_t deadZone,
-                              std::int32_t deadZoneQualifier, std::int32_t calibMode, std::int32_t calibrated,
-                              std::int32_t upperLimit, std::int32_t lowerLimit, std::int32_t status,
-                              std::int32_t qualifier, std::int32_t calibQualifier, bool oneSided,
-                              std::int32_t lowerReached, std::int32_t upperReached,
-                              std::int32_t minDeflection)
-    {
-        addLeverAxis(LeverAxisDbTableItem::makeShort(
-            tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero, deadZone, deadZoneQualifier,
-            calibMode, calibrated, upperLimit, lowerLimit, status, qualifier, calibQualifier, oneSided, lowerReached,
-            upperReached, minDeflection));
-    }
+    // A lever axis of the short form of LeverAxisDbTableItem.
+    virtual void addLeverAxis(const LeverAxisParams& params) { addLeverAxis(LeverAxisDbTableItem::makeShort(params)); }
     // A serial channel on port number portNumber (counted from 1).
     virtual void addSerialChannel(std::int32_t tableId, std::int32_t portNumber, std::int32_t baudRate,
                                   std::int32_t stopBits, std::int32_t format, std::int32_t timeoutMs) = 0;
@@ -283,13 +248,8 @@ public:
     // The trigger of the point of a channel.
     virtual bool findTrigger(IoType type, std::int32_t connector, IoTriggerItem& out,
                              const IoSignalParent& parent) = 0;
-    // A point with the builder's argument order (IoTableItem).
-    virtual void addPoint(IoType channelType, std::int32_t tableId, std::int32_t net, std::int32_t moduleInstance,
-                          std::int32_t connector, BitMask128 machineTypeMask, BitMask128 unitMask,
-                          BitMask128 configMask, const char* marking, std::int32_t analogMode,
-                          std::int32_t modeParameter, BitMask128 channelOptions, const IoPointLink* linkA,
-                          const IoPointLink* linkB, std::int32_t attribute1, std::int32_t attribute2,
-                          std::int32_t attribute3) = 0;
+    // A point (IoTableItem) of the values.
+    virtual void addPoint(const IoPointParams& params) = 0;
     virtual void addDigitalInput(const DigitalInputDbTableItem& item) = 0;
     virtual void addDigitalInput(std::int32_t tableId, std::int32_t raw, std::int32_t invert, std::int32_t value,
                                  std::int32_t ok, std::int32_t qualifier)

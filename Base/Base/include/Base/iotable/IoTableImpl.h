@@ -131,11 +131,7 @@ public:
                            const IoSignalParent& parent) override;
     bool findTrigger(IoType type, std::int32_t connector, IoTriggerItem& out,
                      const IoSignalParent& parent) override;
-    void addPoint(IoType channelType, std::int32_t tableId, std::int32_t net, std::int32_t moduleInstance,
-                  std::int32_t connector, BitMask128 machineTypeMask, BitMask128 unitMask, BitMask128 configMask,
-                  const char* marking, std::int32_t analogMode, std::int32_t modeParameter,
-                  BitMask128 channelOptions, const IoPointLink* linkA, const IoPointLink* linkB,
-                  std::int32_t attribute1, std::int32_t attribute2, std::int32_t attribute3) override;
+    void addPoint(const IoPointParams& params) override;
     void addDigitalInput(const DigitalInputDbTableItem& item) override;
     OutputDbTableItem* addOutput(std::int32_t tableId, std::int32_t request, std::int32_t ok,
                                  std::int32_t qualifier, std::int32_t force) override;

@@ -7,6 +7,15 @@
 // table translates through its connector maps, two flag bytes and four
 // values); a point owns copies of its links.
 //
+// IoPointParams is what a point is made of, filled field by field (a field
+// left out keeps the default of an unset point):
+//
+//     IoPointParams point;
+//     point.channelType = VoIoT2DigitalIn;
+//     point.tableId = 40;
+//     ...
+//     table.addPoint(point);
+//
 // IoTriggerItem is the hardware trigger carried by a point (keyed by its
 // table id): the trigger number (0 to 3) and what the module is told about
 // it, IoTriggerData: the item that fires it, the two items that receive its
@@ -16,6 +25,7 @@
 
 #include <cstdint>
 
+#include "Base/iomodules/IoModuleCodes.h"
 #include "ZelBasic/BitMask128.h"
 
 struct IoPointLink {
@@ -42,15 +52,34 @@ struct IoTriggerItem {
     IoTriggerData m_data;
 };
 
+// The values of a point, in the builder's order. The links are the
+// caller's; the point copies them.
+struct IoPointParams {
+    IoType channelType = IO_TYPE_NONE;
+    std::int32_t tableId = -2;
+    std::int32_t net = -1;
+    std::int32_t moduleInstance = -1;
+    std::int32_t connector = -1;
+    BitMask128 machineTypeMask;
+    BitMask128 unitMask;
+    BitMask128 configMask;
+    // Static text; null is taken as "".
+    const char* marking = "";
+    std::int32_t analogMode = 0;
+    std::int32_t modeParameter = 0;
+    BitMask128 channelOptions;
+    const IoPointLink* linkA = nullptr;
+    const IoPointLink* linkB = nullptr;
+    std::int32_t attribute1 = -1;
+    std::int32_t attribute2 = -1;
+    std::int32_t attribute3 = -1;
+};
+
 struct IoTableItem {
     // Table id -2, no links, channel type 65, every set empty.
     IoTableItem();
-    // The builder's argument order; non-null links are copied.
-    IoTableItem(std::int32_t channelType, std::int32_t tableId, std::int32_t net, std::int32_t moduleInstance,
-                std::int32_t connector, BitMask128 machineTypeMask, BitMask128 unitMask, BitMask128 configMask,
-                const char* marking, std::int32_t analogMode, std::int32_t modeParameter,
-                BitMask128 channelOptions, const IoPointLink* linkA, const IoPointLink* linkB,
-                std::int32_t attribute1, std::int32_t attribute2, std::int32_t attribute3);
+    // Non-null links are copied.
+    explicit IoTableItem(const IoPointParams& params);
     IoTableItem(const IoTableItem& other);
     IoTableItem& operator=(const IoTableItem& other);
     ~IoTableItem();

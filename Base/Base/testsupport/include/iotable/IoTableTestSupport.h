@@ -93,13 +93,36 @@ public:
         return table.makeParent(net, moduleNumber, p);
     }
 
-    // A point with the machine's constant columns.
+    // The values of a point with the machine's constant columns: on every
+    // machine type, unit and configuration, marking "B1", no links,
+    // attributes -1, -1 and 1081.
+    static IoPointParams pointParams(IoType type, std::int32_t tableId, std::int32_t net, std::int32_t instance,
+                                     std::int32_t connector)
+    {
+        IoPointParams point;
+        point.channelType = type;
+        point.tableId = tableId;
+        point.net = net;
+        point.moduleInstance = instance;
+        point.connector = connector;
+        point.machineTypeMask = BitMask128::ALL;
+        point.unitMask = BitMask128::ALL;
+        point.configMask = BitMask128::ALL;
+        point.marking = "B1";
+        point.attribute3 = 1081;
+        return point;
+    }
+    // Such a point with its sets and marking.
     void point(IoType type, std::int32_t tableId, std::int32_t net, std::int32_t instance, std::int32_t connector,
                BitMask128 unitMask = BitMask128::ALL, BitMask128 configMask = BitMask128::ALL,
                const char* marking = "B1", BitMask128 machineTypes = BitMask128::ALL)
     {
-        table.addPoint(type, tableId, net, instance, connector, machineTypes, unitMask, configMask, marking, 0, 0,
-                       BitMask128(), nullptr, nullptr, -1, -1, 1081);
+        IoPointParams point = pointParams(type, tableId, net, instance, connector);
+        point.machineTypeMask = machineTypes;
+        point.unitMask = unitMask;
+        point.configMask = configMask;
+        point.marking = marking;
+        table.addPoint(point);
     }
 
     IoModuleInfo info;

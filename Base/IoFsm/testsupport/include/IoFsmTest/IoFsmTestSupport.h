@@ -203,6 +203,25 @@ public:
 
 // A point of the table for the init messages' tests: net 1, module element
 // 1, every machine type, under a table id of its own.
+// The values of a point of a module's channel on every machine type, unit
+// and configuration, without links, attributes -1, -1 and 0.
+inline IoPointParams pointEverywhere(IoType type, std::int32_t tableId, std::int32_t net, std::int32_t instance,
+                                     std::int32_t connector, const char* marking)
+{
+    IoPointParams point;
+    point.channelType = type;
+    point.tableId = tableId;
+    point.net = net;
+    point.moduleInstance = instance;
+    point.connector = connector;
+    point.machineTypeMask = BitMask128::ALL;
+    point.unitMask = BitMask128::ALL;
+    point.configMask = BitMask128::ALL;
+    point.marking = marking;
+    point.attribute3 = 0;
+    return point;
+}
+
 struct InitPoint {
     BitMask128 options = BitMask128();
     BitMask128 units = BitMask128::ALL;
@@ -213,8 +232,12 @@ struct InitPoint {
 inline void addInitPoint(FsmFixture& f, IoType type, std::int32_t connector, const InitPoint& point = InitPoint())
 {
     static std::int32_t tableId = 100;
-    f.table.addPoint(type, tableId++, 1, 1, connector, BitMask128::ALL, point.units, BitMask128::ALL, "P1", point.mode,
-                     point.parameter, point.options, nullptr, nullptr, -1, -1, 0);
+    IoPointParams values = pointEverywhere(type, tableId++, 1, 1, connector, "P1");
+    values.unitMask = point.units;
+    values.analogMode = point.mode;
+    values.modeParameter = point.parameter;
+    values.channelOptions = point.options;
+    f.table.addPoint(values);
 }
 
 } // namespace fsmtest

@@ -118,16 +118,11 @@ foreach(line where IN ZIP_LISTS lines places)
   if(kind STREQUAL "point")
     km_io_numbers(2 3 4 5 6 9 10 11 12)
     list(GET fields 2 type)
-    list(GET fields 3 table_id)
     list(GET fields 4 boom)
-    list(GET fields 5 instance)
     list(GET fields 6 connector)
     list(GET fields 7 variant)
     list(GET fields 8 marking)
-    list(GET fields 9 mode)
-    list(GET fields 10 mode_value)
     list(GET fields 11 attribute)
-    list(GET fields 12 attribute1)
     if(type LESS 0 OR type GREATER 64)
       message(FATAL_ERROR "${where}: the type code is outside 0 to 64: ${type}")
     endif()
@@ -144,9 +139,12 @@ foreach(line where IN ZIP_LISTS lines places)
     endif()
     kalder_table_expect("${where}" "${marking}" "^[A-Z0-9:-]+$"
       "the marking is not a schematic designation: ${marking}")
-    string(CONCAT call "table.addPoint(static_cast<IoType>(${type}), ${table_id}, ${boom}, ${instance}, ${connector}, "
-             "BitMask128::ALL, BitMask128::ALL, ${variant_mask}, \"${marking}\", ${mode}, ${mode_value}, "
-             "BitMask128(std::uint64_t{${attribute}}), nullptr, nullptr, ${attribute1}, -1, 1081);")
+    set(call "{\n        IoPointParams point;\n")
+    kalder_table_assign(call "        " point channelType "static_cast<IoType>(${type})" tableId @3 net @4
+      moduleInstance @5 connector @6 machineTypeMask BitMask128::ALL unitMask BitMask128::ALL
+      configMask "${variant_mask}" marking "\"${marking}\"" analogMode @9 modeParameter @10
+      channelOptions "BitMask128(std::uint64_t{${attribute}})" attribute1 @12 attribute2 -1 attribute3 1081)
+    string(APPEND call "        table.addPoint(point);\n    }")
   elseif(kind STREQUAL "ain")
     km_io_numbers(2)
     km_io_items(3 4 5 6 7)
@@ -180,23 +178,25 @@ foreach(line where IN ZIP_LISTS lines places)
     km_io_items(3 4 5 6 7 8 10 11 12 14 15 16 17 18 19)
     list(GET fields 9 scale)
     kalder_table_expect("${where}" "${scale}" "^-?[0-9]+$" "the full scale is not a number: ${scale}")
-    km_io_join(head 2 7)
-    km_io_join(middle 10 4)
-    list(GET fields 14 dead_zone)
-    list(GET fields 15 calibration)
-    km_io_join(tail 16 6)
-    set(call "table.addLeverAxis(${head}, ${scale}.0, ${middle}, ${dead_zone}, 0, ${calibration}, ${tail}, false, -1, -1, -1);")
+    set(call "{\n        LeverAxisStandardParams lever;\n")
+    kalder_table_assign(call "        " lever axis.tableId @2 axis.raw @3 axis.gainPos @4 axis.gainNeg @5
+      axis.offset @6 axis.value @7 axis.ok @8 axis.scale "${scale}.0" axis.deflection @10 axis.zero @11
+      zeroZone @12 resolveId @13 axis.deadZone @14 axis.deadZoneQualifier 0 axis.calibMode @15
+      axis.calibrated @16 axis.upperLimit @17 axis.lowerLimit @18 axis.status @19 axis.qualifier @20
+      axis.calibQualifier @21 axis.oneSided false axis.lowerReached -1 axis.upperReached -1
+      axis.minDeflection -1)
+    string(APPEND call "        table.addLeverAxis(lever);\n    }")
   elseif(kind STREQUAL "leverz")
     km_io_numbers(2 18 19)
     km_io_items(3 4 5 6 7 8 10 11 12 13 14 15 16 17)
     list(GET fields 9 scale)
     kalder_table_expect("${where}" "${scale}" "^-?[0-9]+$" "the full scale is not a number: ${scale}")
-    km_io_join(head 2 7)
-    km_io_join(middle 10 2)
-    list(GET fields 12 dead_zone)
-    list(GET fields 13 calibration)
-    km_io_join(tail 14 6)
-    set(call "table.addLeverAxis(${head}, ${scale}.0, ${middle}, ${dead_zone}, 0, ${calibration}, ${tail}, false, -1, -1, -1);")
+    set(call "{\n        LeverAxisParams lever;\n")
+    kalder_table_assign(call "        " lever tableId @2 raw @3 gainPos @4 gainNeg @5 offset @6 value @7 ok @8
+      scale "${scale}.0" deflection @10 zero @11 deadZone @12 deadZoneQualifier 0 calibMode @13 calibrated @14
+      upperLimit @15 lowerLimit @16 status @17 qualifier @18 calibQualifier @19 oneSided false lowerReached -1
+      upperReached -1 minDeflection -1)
+    string(APPEND call "        table.addLeverAxis(lever);\n    }")
   elseif(kind STREQUAL "dect2init")
     km_io_numbers(3 4)
     list(GET fields 2 marking)

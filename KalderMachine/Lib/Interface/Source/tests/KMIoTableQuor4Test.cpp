@@ -40,18 +40,10 @@ public:
     {
     }
 
-    void addPoint(IoType type, std::int32_t tableId, std::int32_t net, std::int32_t instance,
-                  std::int32_t connector, BitMask128 machineTypes, BitMask128 units, BitMask128 configs,
-                  const char* marking, std::int32_t mode, std::int32_t modeValue, BitMask128 options,
-                  const IoPointLink* linkA, const IoPointLink* linkB, std::int32_t attribute1,
-                  std::int32_t attribute2, std::int32_t attribute3) override
+    void addPoint(const IoPointParams& params) override
     {
-        points.push_back({IoTableItem(type, tableId, net, instance, connector, machineTypes, units, configs,
-                                      marking, mode, modeValue, options, linkA, linkB, attribute1, attribute2,
-                                      attribute3),
-                          marking});
-        IoTableImpl::addPoint(type, tableId, net, instance, connector, machineTypes, units, configs, marking, mode,
-                              modeValue, options, linkA, linkB, attribute1, attribute2, attribute3);
+        points.push_back({IoTableItem(params), params.marking});
+        IoTableImpl::addPoint(params);
     }
     void addAnalogInput(std::int32_t tableId, std::int32_t raw, std::int32_t gain, std::int32_t offset,
                         std::int32_t value, std::int32_t ok, std::int32_t filter, std::int32_t qualifier) override
@@ -73,35 +65,18 @@ public:
         outputs[tableId] = output;
         return output;
     }
-    void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
-                      std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
-                      std::int32_t deflection, std::int32_t zero, std::int32_t zeroZone, std::int32_t resolveId,
-                      std::int32_t deadZone, std::int32_t deadZoneQualifier, std::int32_t calibMode,
-                      std::int32_t calibrated, std::int32_t upperLimit, std::int32_t lowerLimit,
-                      std::int32_t status, std::int32_t qualifier, std::int32_t calibQualifier, bool oneSided,
-                      std::int32_t lowerReached, std::int32_t upperReached, std::int32_t minDeflection) override
+    void addLeverAxis(const LeverAxisStandardParams& params) override
     {
-        bound["lever"].push_back(tableId);
-        scales[tableId] = scale;
-        switches[tableId] = resolveId;
-        IoTableImpl::addLeverAxis(tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero,
-                                  zeroZone, resolveId, deadZone, deadZoneQualifier, calibMode, calibrated,
-                                  upperLimit, lowerLimit, status, qualifier, calibQualifier, oneSided, lowerReached,
-                                  upperReached, minDeflection);
+        bound["lever"].push_back(params.axis.tableId);
+        scales[params.axis.tableId] = params.axis.scale;
+        switches[params.axis.tableId] = params.resolveId;
+        IoTableImpl::addLeverAxis(params);
     }
-    void addLeverAxis(std::int32_t tableId, std::int32_t raw, std::int32_t gainPos, std::int32_t gainNeg,
-                      std::int32_t offset, std::int32_t value, std::int32_t ok, double scale,
-                      std::int32_t deflection, std::int32_t zero, std::int32_t deadZone,
-                      std::int32_t deadZoneQualifier, std::int32_t calibMode, std::int32_t calibrated,
-                      std::int32_t upperLimit, std::int32_t lowerLimit, std::int32_t status,
-                      std::int32_t qualifier, std::int32_t calibQualifier, bool oneSided,
-                      std::int32_t lowerReached, std::int32_t upperReached, std::int32_t minDeflection) override
+    void addLeverAxis(const LeverAxisParams& params) override
     {
-        bound["lever"].push_back(tableId);
-        scales[tableId] = scale;
-        IoTableImpl::addLeverAxis(tableId, raw, gainPos, gainNeg, offset, value, ok, scale, deflection, zero,
-                                  deadZone, deadZoneQualifier, calibMode, calibrated, upperLimit, lowerLimit, status,
-                                  qualifier, calibQualifier, oneSided, lowerReached, upperReached, minDeflection);
+        bound["lever"].push_back(params.tableId);
+        scales[params.tableId] = params.scale;
+        IoTableImpl::addLeverAxis(params);
     }
     using IoTableImpl::addLeverAxis;
     // The table of a program holds its objects to the end; this one owns
