@@ -21,7 +21,6 @@
 namespace {
 
 constexpr long kCounterEvery = 10;
-const char kNetSource[] = "HelvikBase/Source/Net";
 
 // Whether the places of the types in the order of making are 0..n-1, each
 // once.
@@ -226,10 +225,23 @@ void Net::enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo 
     m_moduleMap[getModuleInfo()->getFirstMapText(moduleNumber, netNameIndex(m_netNumber))] = module;
 }
 
-void Net::reportMissingLine(std::int32_t line, HwUnitNo unit)
-{
-    DebugInfo::reportAssertValue(kNetSource, line, unit);
-}
+// A line of its own for each type.
+template <>
+void Net::reportMissing<IoT2>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
+template <>
+void Net::reportMissing<Resolver>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
+template <>
+void Net::reportMissing<DecoderT2>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
+template <>
+void Net::reportMissing<DecoderT3>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
+template <>
+void Net::reportMissing<PowIo>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
+template <>
+void Net::reportMissing<PwmIo>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
+template <>
+void Net::reportMissing<MmiIo>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
+template <>
+void Net::reportMissing<IoDccm>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
 
 bool Net::findMu(std::int32_t typeCode, HwUnitNo unit, OperatorUnit*& module) const
 {
