@@ -7,11 +7,14 @@
 // (the last 190, file text cut to 199 characters) and handed over oldest
 // first by setAssertSender. The caller goes on with a harmless result.
 //
-// Every failed check is reported through these functions, with the file and
-// line of the check (__FILE__, __LINE__) or, where the report names a fixed
-// source, that source's name and line:
+// Every failed check is reported through these functions and names its
+// source in one of two ways: the file and line of the check (__FILE__,
+// __LINE__), or, where the report is a fixed text that leaves the program,
+// a fixed source name with a fixed line, both constants. A fixed name never
+// goes with __LINE__: that line belongs to another file and moves with
+// every edit.
 //     if (index < 0) { DebugInfo::reportAssert(__FILE__, __LINE__); return false; }
-//     DebugInfo::reportAssertValue(kSource, 157, index);
+//     DebugInfo::reportAssertValue(kSource, kRefusedLine, index);
 #ifndef ZELBASIC_DEBUGINFO_H
 #define ZELBASIC_DEBUGINFO_H
 
