@@ -225,24 +225,6 @@ void Net::enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo 
     m_moduleMap[getModuleInfo()->getFirstMapText(moduleNumber, netNameIndex(m_netNumber))] = module;
 }
 
-// A line of its own for each type.
-template <>
-void Net::reportMissing<IoT2>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
-template <>
-void Net::reportMissing<Resolver>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
-template <>
-void Net::reportMissing<DecoderT2>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
-template <>
-void Net::reportMissing<DecoderT3>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
-template <>
-void Net::reportMissing<PowIo>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
-template <>
-void Net::reportMissing<PwmIo>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
-template <>
-void Net::reportMissing<MmiIo>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
-template <>
-void Net::reportMissing<IoDccm>(HwUnitNo unit) { DebugInfo::reportAssertValue(__FILE__, __LINE__, unit); }
-
 bool Net::findMu(std::int32_t typeCode, HwUnitNo unit, OperatorUnit*& module) const
 {
     if (typeCode == OperatorUnit::kTypeCode) {

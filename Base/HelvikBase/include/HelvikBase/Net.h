@@ -248,7 +248,7 @@ private:
     template <class Type>
     void createModulesOf(zel::events::IEventDispatcher* dispatcher, const NetUnits& units);
     // The failed check of get for a unit of the type the net lacks, one
-    // for each type of NetModuleTypes (Net.cpp).
+    // for each type of NetModuleTypes (below).
     template <class Module>
     static void reportMissing(HwUnitNo unit);
     template <class Module>
@@ -270,7 +270,8 @@ private:
     long m_frames;
 };
 
-// get's failed check of each type, defined in Net.cpp.
+// get's failed check of each type, defined beside the type's class
+// (<Type>.cpp).
 template <>
 void Net::reportMissing<IoT2>(HwUnitNo unit);
 template <>
