@@ -5,6 +5,7 @@
 
 #include "Base/config/SystemConfiguration.h"
 #include "Base/io/IOBase.h"
+#include "Base/iomodules/IoModuleTypeValues.h"
 #include "Base/iomodules/IoModuleTypes.h"
 #include "Base/iotable/IoTable.h"
 #include "Base/iotable/IoTableImpl.h"
@@ -44,20 +45,16 @@ private:
 };
 
 // The module class of each type of the list (IoModuleCreators.h).
-struct ModuleCreator {
-    IoModuleTypeCode code;
-    const IoModuleCreator* create;
-};
 #define KALDER_IO_MODULE_CREATOR_ENTRY(Name, constant, code, centralPlace) {constant, &kIoModuleCreator##Name},
-const ModuleCreator kCreators[] = {KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_CREATOR_ENTRY)};
+const IoModuleTypeValue<IoModuleCreator> kCreators[] = {KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_CREATOR_ENTRY)};
 #undef KALDER_IO_MODULE_CREATOR_ENTRY
 
 std::map<std::int32_t, IoModuleCreator> ownCreators()
 {
     std::map<std::int32_t, IoModuleCreator> creators;
-    for (const ModuleCreator& creator : kCreators) {
-        if (*creator.create != nullptr) {
-            creators.emplace(creator.code, *creator.create);
+    for (const IoModuleTypeValue<IoModuleCreator>& creator : kCreators) {
+        if (*creator.value != nullptr) {
+            creators.emplace(creator.code, *creator.value);
         }
     }
     return creators;

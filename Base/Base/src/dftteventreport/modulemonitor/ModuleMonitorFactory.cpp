@@ -1,6 +1,7 @@
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorFactory.h"
 
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorCreators.h"
+#include "Base/iomodules/IoModuleTypeValues.h"
 #include "Base/iomodules/IoModuleTypes.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -16,23 +17,10 @@ bool within(std::int32_t unit, std::int32_t first, std::int32_t last)
 }
 
 // The monitor creator of each type of the list.
-struct MonitorCreator {
-    IoModuleTypeCode code;
-    const ModuleMonitorCreator* create;
-};
 #define KALDER_MONITOR_CREATOR_ENTRY(Name, constant, code, centralPlace) {constant, &kModuleMonitorCreator##Name},
-const MonitorCreator kMonitorCreators[] = {KALDER_IO_MODULE_TYPES(KALDER_MONITOR_CREATOR_ENTRY)};
+const IoModuleTypeValue<ModuleMonitorCreator> kMonitorCreators[] = {
+    KALDER_IO_MODULE_TYPES(KALDER_MONITOR_CREATOR_ENTRY)};
 #undef KALDER_MONITOR_CREATOR_ENTRY
-
-ModuleMonitorCreator monitorCreatorOf(const IoModuleType* type)
-{
-    for (const MonitorCreator& creator : kMonitorCreators) {
-        if (type != nullptr && creator.code == type->typeCode) {
-            return *creator.create;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -46,7 +34,8 @@ ModuleMonitorFactory::ModuleMonitorFactory(IDataBaseWrapper& db, const ModuleMon
 std::unique_ptr<IMonitorBase> ModuleMonitorFactory::createMonitor(std::int32_t unitNo, bool local,
                                                                    std::int32_t parentUnitNo) const
 {
-    const ModuleMonitorCreator create = monitorCreatorOf(ioModuleTypeOfModule(unitNo));
+    const IoModuleType* type = ioModuleTypeOfModule(unitNo);
+    const ModuleMonitorCreator create = type != nullptr ? ioModuleTypeValue(kMonitorCreators, type->typeCode) : nullptr;
     if (create != nullptr) {
         return create({m_db, m_settings, m_handler, unitNo, parentUnitNo, local, m_unitStatus, m_statusDb});
     }
