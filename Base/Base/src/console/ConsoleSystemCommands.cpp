@@ -527,7 +527,7 @@ void BaseConsoleCommander::changeMedia()
 {
     const std::int32_t medium = getNumber(0);
     if (medium != 0 && medium != 1) {
-        DebugInfo::reportAssertValue(kSystemCommandsSource, __LINE__, medium);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, medium);
         return;
     }
     zel::hw::OsShell::instance()->OSH_setSlotMediumPresent(medium, getNumber(1) != 0);
