@@ -8,11 +8,12 @@
 // first by setAssertSender. The caller goes on with a harmless result.
 //
 // Every failed check is reported through these functions and names its
-// source in one of two ways: the file and line of the check (__FILE__,
+// source in one of two ways: the file and line of the check (__FILE__, or
+// the file's own name that the file declares once at its top, with
 // __LINE__), or, where the report is a fixed text that leaves the program,
-// a fixed source name with a fixed line, both constants. A fixed name never
-// goes with __LINE__: that line belongs to another file and moves with
-// every edit.
+// a fixed source name with a fixed line, both constants. Another file's
+// name never goes with __LINE__: that line would be of this file, and move
+// with every edit of it.
 //     if (index < 0) { DebugInfo::reportAssert(__FILE__, __LINE__); return false; }
 //     DebugInfo::reportAssertValue(kSource, kRefusedLine, index);
 #ifndef ZELBASIC_DEBUGINFO_H
