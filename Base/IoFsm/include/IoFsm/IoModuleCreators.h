@@ -10,7 +10,8 @@
 #include "Base/iomodules/IoModuleCodes.h"
 #include "IoFsm/IoInit.h"
 
-#define KALDER_IO_MODULE_CREATOR(Name, constant, code, centralPlace) extern const IoModuleCreator kIoModuleCreator##Name;
+#define KALDER_IO_MODULE_CREATOR(Name, constant, code, centralPlace)                                                   \
+    extern const IoModuleCreator kIoModuleCreator##Name;
 KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_CREATOR)
 #undef KALDER_IO_MODULE_CREATOR
 
