@@ -101,8 +101,10 @@ bool headlessRequested()
 // thread held at the fork (the sanitizers' allocator takes one at the
 // child's first allocation); it then never ends, and the window thread
 // waits for it for ever. The program needs no session bus: there it asks
-// for none.
-void withoutSessionBusLaunch()
+// for none. The environment is written as the library loads, before main
+// and so before the program has a second thread: the C library does not
+// guard it against a reader on another thread.
+__attribute__((constructor)) void withoutSessionBusLaunch()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr ||
@@ -459,7 +461,6 @@ void gfxInit(IGfxAsserter* asserter, IGfxKeyMap* keyMap, GuiProcessBase* guiProc
     fontAscent(0);
     MouseActionListenerList::instance();
     popupOpen();
-    withoutSessionBusLaunch();
     WindowThread& w = windowThread();
     if (w.thread.joinable()) {
         w.thread.join();  // the thread of a window that was closed

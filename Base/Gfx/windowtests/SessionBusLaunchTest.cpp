@@ -3,12 +3,17 @@
 // dbus-launch and wait for the child's answer. A child forked from a
 // program of many threads may hang before it runs anything (a lock another
 // thread held at the fork), and the start would wait for it for ever: the
-// start launches no session bus.
+// start launches no session bus. The library asks for none as it loads, so
+// the test runs the start in a program of its own, begun in an environment
+// without a bus.
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,31 +22,77 @@
 #include "WindowTestStart.h"
 #include "ZelBasicTest/TempFolder.h"
 
+extern char** environ;
+
 namespace {
+
+// Whether the environment entry is the variable's.
+bool isVariable(const std::string& entry, const std::string& name)
+{
+    return entry.compare(0, name.size() + 1, name + "=") == 0;
+}
+
+// The program's environment, entry by entry.
+std::vector<std::string> environmentEntries()
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        entries.push_back(*entry);
+    }
+    return entries;
+}
+
+// The window's start in the program run by the test below, on SDL's dummy
+// video driver; the start leaves the environment as it found it: the
+// window thread and the program's other threads may read it meanwhile.
+TEST(SessionBusLaunchTest, DISABLED_StartInAnEnvironmentWithoutABus)
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    ASSERT_NE(nullptr, driver);
+    const std::vector<std::string> before = environmentEntries();
+    RecordingAsserter asserter;
+    RecordingKeyMap keyMap;
+    RecordingGuiProcess process;
+    startWindow(driver, asserter, keyMap, process);
+    ASSERT_TRUE(gfxIsReady());
+    EXPECT_EQ(before, environmentEntries());
+}
 
 TEST(SessionBusLaunchTest, TheWindowStartsWithoutLaunchingASessionBus)
 {
-    if (gfxIsReady()) {
-        GTEST_SKIP() << "one window per test program";
-    }
     // A dbus-launch of the test's own first on the path: it leaves a mark.
     TempFolder folder;
     ASSERT_FALSE(folder.path().empty());
     const std::string mark = folder.file("launched");
     TempFolder::writeFile(folder.file("dbus-launch"), "#!/bin/sh\n: > '" + mark + "'\nexit 1\n");
     ASSERT_EQ(0, ::chmod(folder.file("dbus-launch").c_str(), 0755));
-    const char* path = std::getenv("PATH");
-    setenv("PATH", (folder.path() + ":" + (path != nullptr ? path : "/usr/bin:/bin")).c_str(), 1);
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    unsetenv("XDG_RUNTIME_DIR");
-    // libdbus launches a bus for the X display the program shows on.
-    setenv("DISPLAY", ":0", 1);
 
-    RecordingAsserter asserter;
-    RecordingKeyMap keyMap;
-    RecordingGuiProcess process;
-    startWindow("dummy", asserter, keyMap, process);
-    ASSERT_TRUE(gfxIsReady());
+    // The program's environment without a bus, with that path and the X
+    // display libdbus launches a bus for.
+    const char* path = std::getenv("PATH");
+    std::vector<std::string> entries = {"PATH=" + folder.path() + ":" + (path != nullptr ? path : "/usr/bin:/bin"),
+                                        "DISPLAY=:0", "SDL_VIDEODRIVER=dummy"};
+    for (const std::string& entry : environmentEntries()) {
+        if (!isVariable(entry, "PATH") && !isVariable(entry, "DISPLAY") && !isVariable(entry, "SDL_VIDEODRIVER") &&
+            !isVariable(entry, "DBUS_SESSION_BUS_ADDRESS") && !isVariable(entry, "XDG_RUNTIME_DIR")) {
+            entries.push_back(entry);
+        }
+    }
+    std::vector<char*> environment;
+    for (std::string& entry : entries) {
+        environment.push_back(entry.data());
+    }
+    environment.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=SessionBusLaunchTest.DISABLED_StartInAnEnvironmentWithoutABus";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    char* arguments[] = {program.data(), filter.data(), disabled.data(), nullptr};
+
+    pid_t child = 0;
+    ASSERT_EQ(0, ::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environment.data()));
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the window's start failed";
     EXPECT_NE(0, ::access(mark.c_str(), F_OK)) << "the window's start ran dbus-launch";
 }
 

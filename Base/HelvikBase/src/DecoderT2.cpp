@@ -183,3 +183,10 @@ void DecoderT2::takeSerialSend(Net& net, SimulatedSComItem& item)
         decoder->setSerialInput(port, bytes, count);
     }
 }
+
+// get's failed check for a unit the net lacks, a line of this type's own.
+template <>
+void Net::reportMissing<DecoderT2>(HwUnitNo unit)
+{
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
+}

@@ -7,6 +7,7 @@
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/ToolInputs.h"
 #include "SimulatedDecoderDefs.h"
+#include "ZelBasic/DebugInfo.h"
 
 template class SimulatedDecoder<DecT3Decoder>;
 
@@ -120,4 +121,11 @@ std::int32_t DecoderT3::channelIndexOf(std::int32_t channel, std::int32_t ioType
         return channel - 150;
     }
     return -1;
+}
+
+// get's failed check for a unit the net lacks, a line of this type's own.
+template <>
+void Net::reportMissing<DecoderT3>(HwUnitNo unit)
+{
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
 }

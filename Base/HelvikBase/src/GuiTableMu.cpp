@@ -17,7 +17,6 @@
 
 namespace {
 
-const char kGuiTableMuSource[] = "Base/HelvikBase/Source/GuiTable";
 constexpr int kTextLength = 20;
 
 } // namespace
@@ -26,7 +25,7 @@ std::int32_t GuiTable::muItem(const char* name)
 {
     std::int32_t id = DataBaseIdent::kNoId;
     if (!DataBaseTable::instance()->findId(ZelString(name), id)) {
-        DebugInfo::reportAssertFormatted(kGuiTableMuSource, __LINE__, "No item %s", name);
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "No item %s", name);
         return DataBaseIdent::kNoId;
     }
     return id;

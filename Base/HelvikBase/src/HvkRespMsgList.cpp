@@ -4,12 +4,6 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 
-namespace {
-
-const char kRespMsgListSource[] = "HelvikBase/Source/RespMsgList";
-
-} // namespace
-
 RespMsgList* RespMsgList::instance()
 {
     return Singleton<RespMsgList>::getInstance();
@@ -85,7 +79,7 @@ bool RespMsgList::getObserverText(ZelString& text) const
 ZelString RespMsgList::getIoTypeName(std::int32_t ioType) const
 {
     if (ioType < 0 || ioType > 64) {
-        DebugInfo::reportAssertValue(kRespMsgListSource, __LINE__, ioType);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, ioType);
         return ZelString();
     }
     const ChannelTypeName* name = channelTypeNameOf(ioType);

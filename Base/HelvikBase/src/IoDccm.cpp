@@ -9,6 +9,7 @@
 #include "Hw/DDSCom.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
+#include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelBasic/ZelByteStuffer.h"
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
@@ -151,4 +152,11 @@ bool IoDccm::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool val
         net.get<IoDccm>(item.getUnitNo()).setDigitalInput(position, value ? 1 : 0);
     }
     return true;
+}
+
+// get's failed check for a unit the net lacks, a line of this type's own.
+template <>
+void Net::reportMissing<IoDccm>(HwUnitNo unit)
+{
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
 }

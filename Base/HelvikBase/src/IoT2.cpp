@@ -305,3 +305,10 @@ void IoT2::findDiagnosticBit(std::int32_t code, std::int32_t& byteIndex, std::ui
         }
     }
 }
+
+// get's failed check for a unit the net lacks, a line of this type's own.
+template <>
+void Net::reportMissing<IoT2>(HwUnitNo unit)
+{
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
+}

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr long kCounterEvery = 10;
-const char kNetSource[] = "HelvikBase/Source/Net";
 
 // Whether the places of the types in the order of making are 0..n-1, each
 // once.
@@ -224,11 +223,6 @@ void Net::enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo 
 {
     const std::int32_t moduleNumber = getModuleInfo()->getModuleNumberOf(typeCode, unit);
     m_moduleMap[getModuleInfo()->getFirstMapText(moduleNumber, netNameIndex(m_netNumber))] = module;
-}
-
-void Net::reportMissingLine(std::int32_t line, HwUnitNo unit)
-{
-    DebugInfo::reportAssertValue(kNetSource, line, unit);
 }
 
 bool Net::findMu(std::int32_t typeCode, HwUnitNo unit, OperatorUnit*& module) const

@@ -5,6 +5,7 @@
 #include "HelvikBase/Outputs.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/ToolInputs.h"
+#include "ZelBasic/DebugInfo.h"
 
 namespace {
 
@@ -73,4 +74,11 @@ void PowIo::findDiagnosticBit(std::int32_t code, std::int32_t& byteIndex, std::u
         byteIndex = 4;
         mask = 1;
     }
+}
+
+// get's failed check for a unit the net lacks, a line of this type's own.
+template <>
+void Net::reportMissing<PowIo>(HwUnitNo unit)
+{
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
 }

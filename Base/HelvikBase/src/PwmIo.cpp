@@ -7,6 +7,7 @@
 #include "HelvikBase/Outputs.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/ToolInputs.h"
+#include "ZelBasic/DebugInfo.h"
 
 namespace {
 
@@ -87,3 +88,10 @@ bool PwmIo::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool valu
 }
 
 void PwmIo::findDiagnosticBit(std::int32_t, std::int32_t&, std::uint8_t&) {}
+
+// get's failed check for a unit the net lacks, a line of this type's own.
+template <>
+void Net::reportMissing<PwmIo>(HwUnitNo unit)
+{
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
+}

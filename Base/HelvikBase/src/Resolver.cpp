@@ -6,6 +6,7 @@
 #include "HelvikBase/Net.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/ToolInputs.h"
+#include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/CanOpenCodes.h"
 
 namespace {
@@ -105,4 +106,11 @@ bool Resolver::takeAnalogInput(Net& net, const SimulatedAinItem& item)
         return false;
     }
     return true;
+}
+
+// get's failed check for a unit the net lacks, a line of this type's own.
+template <>
+void Net::reportMissing<Resolver>(HwUnitNo unit)
+{
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
 }

@@ -95,7 +95,11 @@ TEST_F(ConsoleCmdTest, CommandLinesAndTheirReplies)
     EXPECT_EQ(std::vector<std::string>{}, run("setain 0 1 2"));
     EXPECT_EQ(std::vector<std::string>{}, run("SETDIN 0"));
     EXPECT_EQ(std::vector<std::string>{}, run("setres 0 4 0 1"));
-    EXPECT_EQ((std::vector<std::string>{"ConsoleCmd@108", "ConsoleCmd@117", "Net(4)@200"}), checks.texts());
+    const std::vector<std::string> texts = checks.texts();
+    ASSERT_EQ(3u, texts.size());
+    EXPECT_EQ((std::vector<std::string>{"ConsoleCmd@108", "ConsoleCmd@117"}),
+              std::vector<std::string>(texts.begin(), texts.begin() + 2));
+    EXPECT_EQ(0u, texts[2].rfind("Resolver.cpp(4)@", 0)) << texts[2];
 }
 
 TEST_F(ConsoleCmdTest, StatusCommandsChangeTheFramesOnTheBus)

@@ -520,7 +520,7 @@ TEST_F(GuiTableTest, AnMuViewLeavesOutControlsOfMissingItems)
     ASSERT_NE(nullptr, view);
     EXPECT_TRUE(controlsOf<LongEdit>(view).empty());
     EXPECT_TRUE(controlsOf<CheckBox>(view).empty());
-    EXPECT_TRUE(checks.contains("GuiTable(No item MU_KEYS)@"));
+    EXPECT_TRUE(checks.contains("GuiTableMu.cpp(No item MU_KEYS)@"));
 }
 
 // Writes the English string table of the program's application disk (the

@@ -88,7 +88,7 @@ TEST(RigConfigurationTest, TheRigsModuleListsBuildWithoutFailedChecks)
     EXPECT_EQ(2u, checks.count());
 }
 
-TEST(RigConfigurationTest, EachTypesFallbackNamesTheTypesLine)
+TEST(RigConfigurationTest, EachTypesFallbackNamesTheTypesSource)
 {
     helviktest::Shell shell;
     UnitNumber unit{0};
@@ -103,9 +103,16 @@ TEST(RigConfigurationTest, EachTypesFallbackNamesTheTypesLine)
     net->getPowIo(3);
     net->getPwmIo(3);
     net->getMmiIo(3);
-    EXPECT_EQ((std::vector<std::string>{"Net(3)@200", "Net(3)@204", "Net(3)@208", "Net(3)@212", "Net(3)@216",
-                                        "Net(3)@220", "Net(3)@224", "Net(3)@228"}),
-              checks.texts());
+    // Each report names its type's source with the unit, under a line of
+    // its own.
+    const std::vector<std::string> sources = {"Resolver.cpp(3)@", "DecoderT2.cpp(3)@", "DecoderT3.cpp(3)@",
+                                              "IoT2.cpp(3)@",     "IoDccm.cpp(3)@",    "PowIo.cpp(3)@",
+                                              "PwmIo.cpp(3)@",    "MmiIo.cpp(3)@"};
+    const std::vector<std::string> texts = checks.texts();
+    ASSERT_EQ(sources.size(), texts.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        EXPECT_EQ(0u, texts[i].rfind(sources[i], 0)) << texts[i];
+    }
 }
 
 } // namespace

@@ -123,13 +123,13 @@ void IOFSM::addForeignModule(std::int32_t net, IOBase* module)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (module == nullptr || (net != 0 && net != 1)) {
-        DebugInfo::reportAssertValue("IOFSM", __LINE__, net);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, net);
         return;
     }
     ModuleMap& map = net == 0 ? m_net0 : m_net1;
     const std::int32_t number = module->getCanAddress().module;
     if (!map.emplace(number, module).second) {
-        DebugInfo::reportAssertValue("IOFSM", __LINE__, number);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, number);
     }
 }
 
@@ -137,7 +137,7 @@ void IOFSM::setSerialModule(std::unique_ptr<IOBase> module)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (module == nullptr || m_serialModule != nullptr) {
-        DebugInfo::reportAssert("IOFSM", __LINE__);
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     m_serialModule = std::move(module);
@@ -462,7 +462,7 @@ void IOFSM::setInterval(std::int32_t milliseconds)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (milliseconds <= 0) {
-        DebugInfo::reportAssertValue("IOFSM", __LINE__, milliseconds);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, milliseconds);
         return;
     }
     m_requestedInterval = milliseconds;
@@ -473,7 +473,7 @@ void IOFSM::setShares(std::int32_t readShare, std::int32_t calculationShare)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (readShare < 0 || calculationShare < 0 || readShare + calculationShare > 100) {
-        DebugInfo::reportAssertFormatted("IOFSM", __LINE__, "%d %d", readShare, calculationShare);
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%d %d", readShare, calculationShare);
         return;
     }
     m_readShare = readShare;

@@ -40,7 +40,7 @@ void IOProcess::run()
 void IOProcess::handle(ZelMail& mail)
 {
     if (m_fsm == nullptr) {
-        DebugInfo::reportAssertValue("IOProcess", __LINE__, mail.getMsgId());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
         return;
     }
     switch (mail.getMsgId()) {

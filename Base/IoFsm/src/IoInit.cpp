@@ -5,6 +5,7 @@
 
 #include "Base/config/SystemConfiguration.h"
 #include "Base/io/IOBase.h"
+#include "Base/iomodules/IoModuleTypeValues.h"
 #include "Base/iomodules/IoModuleTypes.h"
 #include "Base/iotable/IoTable.h"
 #include "Base/iotable/IoTableImpl.h"
@@ -15,15 +16,8 @@
 #include "IoFsm/IOCanTask.h"
 #include "IoFsm/IOFSM.h"
 #include "IoFsm/IOProcess.h"
+#include "IoFsm/IoModuleCreators.h"
 #include "IoFsm/SerialModule.h"
-#include "IoFsm/VoDecT2.h"
-#include "IoFsm/VoDecT3.h"
-#include "IoFsm/VoIoT2.h"
-#include "IoFsm/VoMmiIo.h"
-#include "IoFsm/VoMuModule.h"
-#include "IoFsm/VoPowIo.h"
-#include "IoFsm/VoPwmIo.h"
-#include "IoFsm/VoResolver.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
@@ -50,30 +44,17 @@ private:
     ZelTimer* m_timer;
 };
 
-// The module class of each type of the list; the serial I/O unit has its
-// own start-up (createSerialModule), no CAN module object.
-struct ModuleCreator {
-    std::int32_t code;
-    IoModuleCreator create;
-};
-constexpr ModuleCreator kCreators[] = {{VoIoT2::kModuleType, &VoPdoModule::create<VoIoT2>},
-                                       {VoResolver::kModuleType, &VoResolver::create},
-                                       {VoDecT2::kModuleType, &VoPdoModule::create<VoDecT2>},
-                                       {VoDecT3::kModuleType, &VoPdoModule::create<VoDecT3>},
-                                       {VoPowIo::kModuleType, &VoPdoModule::create<VoPowIo>},
-                                       {VoPwmIo::kModuleType, &VoPdoModule::create<VoPwmIo>},
-                                       {VoMmiIo::kModuleType, &VoPdoModule::create<VoMmiIo>},
-                                       {VoMuModule::kMuModuleType, &createMuModule},
-                                       {VoMuModule::kMuT2ModuleType, &createMuT2Module},
-                                       {IO_MODULE_IODCCM, nullptr}};
-static_assert(coversEveryIoModuleType(kCreators), "a module class (or none) for every I/O module type");
+// The module class of each type of the list (IoModuleCreators.h).
+#define KALDER_IO_MODULE_CREATOR_ENTRY(Name, constant, code, centralPlace) {constant, &kIoModuleCreator##Name},
+const IoModuleTypeValue<IoModuleCreator> kCreators[] = {KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_CREATOR_ENTRY)};
+#undef KALDER_IO_MODULE_CREATOR_ENTRY
 
 std::map<std::int32_t, IoModuleCreator> ownCreators()
 {
     std::map<std::int32_t, IoModuleCreator> creators;
-    for (const ModuleCreator& creator : kCreators) {
-        if (creator.create != nullptr) {
-            creators.emplace(creator.code, creator.create);
+    for (const IoModuleTypeValue<IoModuleCreator>& creator : kCreators) {
+        if (*creator.value != nullptr) {
+            creators.emplace(creator.code, *creator.value);
         }
     }
     return creators;

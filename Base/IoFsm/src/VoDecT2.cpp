@@ -2,6 +2,7 @@
 
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IoTable.h"
+#include "IoFsm/IoModuleCreators.h"
 #include "VoDecModuleDefs.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -116,3 +117,5 @@ bool VoDecT2::onOtherPdo(CanMail& mail)
     }
     return true;
 }
+
+const IoModuleCreator kIoModuleCreatorDecT2 = &VoPdoModule::create<VoDecT2>;

@@ -1,6 +1,7 @@
 #include "IoFsm/VoPwmIo.h"
 
 #include "Base/iomodules/PwmIoLayout.h"
+#include "IoFsm/IoModuleCreators.h"
 
 VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
@@ -64,3 +65,5 @@ void VoPwmIo::setOutputSupervision(bool on)
         block->setSupervision(on);
     }
 }
+
+const IoModuleCreator kIoModuleCreatorPwmIo = &VoPdoModule::create<VoPwmIo>;

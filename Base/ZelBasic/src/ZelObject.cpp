@@ -74,7 +74,7 @@ ZelObject::~ZelObject() = default;
 
 long ZelObject::serialize(ZelText& /*stream*/, bool /*store*/)
 {
-    DebugInfo::reportAssert("ZelObject.cpp", __LINE__);
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return 0;
 }
 

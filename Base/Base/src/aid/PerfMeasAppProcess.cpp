@@ -60,7 +60,7 @@ void PerfMeasAppProcess::handle(ZelMail& mail)
     case -7:
         break;
     default:
-        DebugInfo::reportAssertValue("PerfMeasAppProcess", __LINE__, button.getButton());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, button.getButton());
         break;
     }
 }

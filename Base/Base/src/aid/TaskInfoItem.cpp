@@ -11,7 +11,7 @@ TaskInfoItem::TaskInfoItem() : name("----------"), cpuShare(0), stack(0), taskSw
 long TaskInfoItem::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     if (buffer == nullptr || size < kFixedBytes) {
-        DebugInfo::reportAssertValue("TaskInfoItem", __LINE__, static_cast<std::int32_t>(size));
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, static_cast<std::int32_t>(size));
         return 0;
     }
     if (toBuffer) {

@@ -8,7 +8,7 @@ SerialNoConf::SerialNoConf() : Configuration(kCfgId, "SYSCONF.TXT", ITEM_COUNT)
     addItem(SERIAL_NO_HIGH, "SERIAL_NO_HIGH", 0, 9999, 1234);
     addItem(SERIAL_NO_LOW, "SERIAL_NO_LOW", 0, 999999, 567890);
     if (getBitsFree() < 0) {
-        DebugInfo::reportAssertValue("Base\\Base\\Source\\SerialNoConf", __LINE__, getBitsFree());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, getBitsFree());
     }
 }
 

@@ -347,23 +347,25 @@ void BaseConsoleCommander::copyToStorage(const ZelFileInfo& ramFile)
     access.download(ramFile, ZelFileInfo(FILE_TYPE_DISK, DISK_SLOT1, name, FORMAT_STANDARD, false), module);
 }
 
+// The console's test reports name the commander's source, with the
+// command's number as their line: a line that no edit of this file moves.
 void BaseConsoleCommander::assertion(std::int32_t number)
 {
     switch (number) {
     case 34:
-        DebugInfo::reportAssert(kSystemCommandsSource, __LINE__);
+        DebugInfo::reportAssert(kSystemCommandsSource, number);
         break;
     case 35:
-        DebugInfo::reportAssertValue(kSystemCommandsSource, __LINE__, getNumber(0));
+        DebugInfo::reportAssertValue(kSystemCommandsSource, number, getNumber(0));
         break;
     case 36:
-        DebugInfo::reportAssertFormatted(kSystemCommandsSource, __LINE__, "%s", getString(0).c_str());
+        DebugInfo::reportAssertFormatted(kSystemCommandsSource, number, "%s", getString(0).c_str());
         break;
     case 37:
-        DebugInfo::timeTag(kSystemCommandsSource, __LINE__);
+        DebugInfo::timeTag(kSystemCommandsSource, number);
         break;
     default:
-        DebugInfo::timeTagFormatted(kSystemCommandsSource, __LINE__, "%s", getString(0).c_str());
+        DebugInfo::timeTagFormatted(kSystemCommandsSource, number, "%s", getString(0).c_str());
         break;
     }
 }
@@ -527,7 +529,7 @@ void BaseConsoleCommander::changeMedia()
 {
     const std::int32_t medium = getNumber(0);
     if (medium != 0 && medium != 1) {
-        DebugInfo::reportAssertValue(kSystemCommandsSource, __LINE__, medium);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, medium);
         return;
     }
     zel::hw::OsShell::instance()->OSH_setSlotMediumPresent(medium, getNumber(1) != 0);

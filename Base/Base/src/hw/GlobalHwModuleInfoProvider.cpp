@@ -47,7 +47,7 @@ const IHwModuleInfo& GlobalHwModuleInfoProvider::getHwModuleInfo(std::int32_t mo
 {
     const auto found = m_modules.find(moduleNumber);
     if (found == m_modules.end()) {
-        DebugInfo::reportAssertValue("GlobalHwModuleInfoProvider", __LINE__, moduleNumber);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, moduleNumber);
         return m_dummy;
     }
     return *found->second;

@@ -28,7 +28,7 @@ void blink(void* data)
 
 bool KeyLedBase::setText(const ZelStringUC&, std::int32_t, std::int32_t, std::int32_t, std::int32_t panel)
 {
-    DebugInfo::reportAssertValue("Base\\Base\\Source\\KeyLedBase", __LINE__, panel);
+    DebugInfo::reportAssertValue(__FILE__, __LINE__, panel);
     return false;
 }
 

@@ -47,7 +47,7 @@ KeyFrameProcess::KeyUnit* DecoderKeyProcess::unitOfFrame(const CanMail& mail)
     }
     KeyUnit* unit = findUnitByModule(mail.module);
     if (unit == nullptr) {
-        reportModuleOnce(mail.module, __LINE__);
+        reportModuleOnce(mail.module, __FILE__, __LINE__);
     }
     return unit;
 }
@@ -141,7 +141,7 @@ KeyFrameProcess::KeyUnit* AppDecoderKeyProcess::unitOfFrame(const CanMail& mail)
 {
     KeyUnit* unit = (isDecT2(mail.module) || isDecT3(mail.module)) ? findUnitByModule(mail.module) : nullptr;
     if (unit == nullptr) {
-        reportModuleOnce(mail.module, __LINE__);
+        reportModuleOnce(mail.module, __FILE__, __LINE__);
     }
     return unit;
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-const char kKeyFrameProcessSource[] = "Base\\Base\\Source\\DecoderKeyProcess";
-
 zel::thread::ITimerScheduler& schedulerOr(zel::thread::ITimerScheduler* scheduler)
 {
     return scheduler != nullptr ? *scheduler : *zel::thread::getTimerScheduler().scheduler;
@@ -98,10 +96,10 @@ void KeyFrameProcess::handleMail(const ZelMail& received)
         if (found != nullptr) {
             releaseUnit(*found);
         } else {
-            DebugInfo::reportAssertValue(kKeyFrameProcessSource, __LINE__, id);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, id);
         }
     } else {
-        DebugInfo::reportAssertValue(kKeyFrameProcessSource, __LINE__, mail.getMsgId());
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.getMsgId());
     }
     afterMail();
 }
@@ -116,10 +114,10 @@ KeyFrameProcess::KeyUnit* KeyFrameProcess::findUnitByModule(std::int32_t moduleN
     return nullptr;
 }
 
-void KeyFrameProcess::reportModuleOnce(std::int32_t moduleNumber, std::int32_t line)
+void KeyFrameProcess::reportModuleOnce(std::int32_t moduleNumber, const char* file, std::int32_t line)
 {
     if (m_reportedModules.insert(moduleNumber).second) {
-        DebugInfo::reportAssertValue(kKeyFrameProcessSource, line, moduleNumber);
+        DebugInfo::reportAssertValue(file, line, moduleNumber);
     }
 }
 
@@ -181,7 +179,7 @@ void KeyFrameProcess::handleFrame(KeyUnit& unit, const CanMail& mail)
     if (!decodeWords(unit.kind, muType, mail, low, high)) {
         if (!unit.reported) {
             unit.reported = true;
-            DebugInfo::reportAssertValue(kKeyFrameProcessSource, __LINE__, mail.length);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, mail.length);
         }
         return;
     }
@@ -191,7 +189,7 @@ void KeyFrameProcess::handleFrame(KeyUnit& unit, const CanMail& mail)
     std::int32_t panel = -1;
     std::int32_t keyBase = 0;
     if (!findKeyBase(unit.moduleNumber, panel, keyBase)) {
-        reportModuleOnce(unit.moduleNumber, __LINE__);
+        reportModuleOnce(unit.moduleNumber, __FILE__, __LINE__);
         return;
     }
     const std::uint32_t oldLow = unit.low;
@@ -238,7 +236,7 @@ void KeyFrameProcess::releaseUnit(KeyUnit& unit)
     std::int32_t panel = -1;
     std::int32_t keyBase = 0;
     if (!findKeyBase(unit.moduleNumber, panel, keyBase)) {
-        reportModuleOnce(unit.moduleNumber, __LINE__);
+        reportModuleOnce(unit.moduleNumber, __FILE__, __LINE__);
         unit.low = 0;
         unit.high = 0;
         return;

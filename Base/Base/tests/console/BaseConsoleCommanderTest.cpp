@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/console/ConsoleLineEditor.h"
 #include "console/ConsoleTestSupport.h"
 #include "console/RecordingDisplay.h"
@@ -140,5 +141,20 @@ TEST(BaseConsoleCommanderTest, MissingNumbersAreZeroAndOverLongLinesAreRefused)
             EXPECT_TRUE(run(line, &found).empty());
             EXPECT_FALSE(found);
         }
+    });
+}
+
+// The test reports of the console name the commander's source under the
+// command's number, whatever line of the commander makes them.
+TEST(BaseConsoleCommanderTest, TestReportsNameTheCommanderUnderTheCommandsNumber)
+{
+    basetest::expectChecksPassInOwnProcess([&] {
+        FailedChecks checks;
+        run("assert");
+        run("asserti 7");
+        run("asserts gear");
+        EXPECT_EQ((std::vector<std::string>{"BaseConsoleCommander@34", "BaseConsoleCommander(7)@35",
+                                            "BaseConsoleCommander(gear)@36"}),
+                  checks.texts());
     });
 }

@@ -215,7 +215,7 @@ TEST_F(DecoderKeyProcessTest, BadFramesAreReportedOnceAndDropped)
     frame(0x26, {0, 0x02, 0, 0, 0, 0});
     frame(0x20, {0, 0x08, 0, 0, 0, 0});
     EXPECT_EQ((Reports{key(3, false, 0)}), m_keys->take(1));
-    EXPECT_EQ(3u, checks.count("DecoderKeyProcess(")) << checks.joined();
+    EXPECT_EQ(3u, checks.count("KeyFrameProcess.cpp(")) << checks.joined();
 }
 
 TEST_F(DecoderKeyProcessTest, TheMuShiftKeySwitchesTheBankAndFallsBackAfter30s)

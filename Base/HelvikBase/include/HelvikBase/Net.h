@@ -32,8 +32,8 @@
 //
 // get (getIoT2 and its siblings) answers the module of a unit, or for a
 // unit the net lacks the type's fallback object (constructed with the Net,
-// never started) after a failed check (source "HelvikBase/Source/Net", the
-// type's line in the list); find (findIoT2 and its siblings) answers false
+// never started) after a failed check (the Net source file, each type's
+// report a line of its own, with the unit); find (findIoT2 and its siblings) answers false
 // without a report.
 //
 // The CAN net of the number must be open before the task runs. A Net holds
@@ -96,29 +96,26 @@ enum class NetFrames { kBeforeOperatorUnits, kAfterOperatorUnits, kNone };
 
 // One simulated bus module type of a net: its class, its unit list in
 // NetUnits, its place in the order in which the net makes the types'
-// modules (0 first), the line of get's failed check for a unit the net
-// lacks, and where the net's NMT and SYNC frames reach it.
-template <class Type, const ZelList<HwUnitNo>* NetUnits::*UnitList, int MadeAt, std::int32_t MissingLine,
-          NetFrames Frames>
+// modules (0 first), and where the net's NMT and SYNC frames reach it.
+template <class Type, const ZelList<HwUnitNo>* NetUnits::*UnitList, int MadeAt, NetFrames Frames>
 struct NetModuleType {
     typedef Type Module;
     static constexpr const ZelList<HwUnitNo>* NetUnits::*kUnits = UnitList;
     static constexpr int kMadeAt = MadeAt;
-    static constexpr std::int32_t kMissingLine = MissingLine;
     static constexpr NetFrames kFrames = Frames;
 };
 
 // The simulated bus module types of a net, in the order of the net's type
 // maps (Net::anyModuleType) and of its frames: the one list that the type
 // maps, the unit lists, the making of the modules and the look-ups read.
-typedef std::tuple<NetModuleType<IoT2, &NetUnits::ioT2s, 0, 212, NetFrames::kBeforeOperatorUnits>,
-                   NetModuleType<Resolver, &NetUnits::resolvers, 5, 200, NetFrames::kBeforeOperatorUnits>,
-                   NetModuleType<DecoderT2, &NetUnits::decoderT2s, 6, 204, NetFrames::kBeforeOperatorUnits>,
-                   NetModuleType<DecoderT3, &NetUnits::decoderT3s, 7, 208, NetFrames::kBeforeOperatorUnits>,
-                   NetModuleType<PowIo, &NetUnits::powIos, 1, 220, NetFrames::kAfterOperatorUnits>,
-                   NetModuleType<PwmIo, &NetUnits::pwmIos, 2, 224, NetFrames::kAfterOperatorUnits>,
-                   NetModuleType<MmiIo, &NetUnits::mmiIos, 3, 228, NetFrames::kAfterOperatorUnits>,
-                   NetModuleType<IoDccm, &NetUnits::ioDccms, 4, 216, NetFrames::kNone>>
+typedef std::tuple<NetModuleType<IoT2, &NetUnits::ioT2s, 0, NetFrames::kBeforeOperatorUnits>,
+                   NetModuleType<Resolver, &NetUnits::resolvers, 5, NetFrames::kBeforeOperatorUnits>,
+                   NetModuleType<DecoderT2, &NetUnits::decoderT2s, 6, NetFrames::kBeforeOperatorUnits>,
+                   NetModuleType<DecoderT3, &NetUnits::decoderT3s, 7, NetFrames::kBeforeOperatorUnits>,
+                   NetModuleType<PowIo, &NetUnits::powIos, 1, NetFrames::kAfterOperatorUnits>,
+                   NetModuleType<PwmIo, &NetUnits::pwmIos, 2, NetFrames::kAfterOperatorUnits>,
+                   NetModuleType<MmiIo, &NetUnits::mmiIos, 3, NetFrames::kAfterOperatorUnits>,
+                   NetModuleType<IoDccm, &NetUnits::ioDccms, 4, NetFrames::kNone>>
     NetModuleTypes;
 
 // The type codes the net simulates: its bus module types and the operator
@@ -250,18 +247,10 @@ private:
                     std::int32_t typeCode = Module::kTypeCode);
     template <class Type>
     void createModulesOf(zel::events::IEventDispatcher* dispatcher, const NetUnits& units);
-    // The failed check of get for a unit of the type the net lacks.
+    // The failed check of get for a unit of the type the net lacks, one
+    // for each type of NetModuleTypes (below).
     template <class Module>
-    static void reportMissing(HwUnitNo unit)
-    {
-        eachNetModuleType([unit](auto* type) {
-            using Type = std::remove_pointer_t<decltype(type)>;
-            if constexpr (std::is_same_v<typename Type::Module, Module>) {
-                reportMissingLine(Type::kMissingLine, unit);
-            }
-        });
-    }
-    static void reportMissingLine(std::int32_t line, HwUnitNo unit);
+    static void reportMissing(HwUnitNo unit);
     template <class Module>
     void addSerialItems(HwUnitNo unit);
     void enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo unit);
@@ -280,6 +269,25 @@ private:
     SComItemTable m_scomItems;
     long m_frames;
 };
+
+// get's failed check of each type, defined beside the type's class
+// (<Type>.cpp).
+template <>
+void Net::reportMissing<IoT2>(HwUnitNo unit);
+template <>
+void Net::reportMissing<Resolver>(HwUnitNo unit);
+template <>
+void Net::reportMissing<DecoderT2>(HwUnitNo unit);
+template <>
+void Net::reportMissing<DecoderT3>(HwUnitNo unit);
+template <>
+void Net::reportMissing<PowIo>(HwUnitNo unit);
+template <>
+void Net::reportMissing<PwmIo>(HwUnitNo unit);
+template <>
+void Net::reportMissing<MmiIo>(HwUnitNo unit);
+template <>
+void Net::reportMissing<IoDccm>(HwUnitNo unit);
 
 // The module of the unit on the net through one of the net's look-ups, or
 // null: moduleOf(net, &Net::findIoT2, unit).

@@ -3,7 +3,7 @@
 // failed checks; the text reply (transmit PDO 3 of VoMu and VoMu3) writes
 // byte 1 into the unit's text reply item when byte 0 is 0.
 //
-// createMuModule makes the class of an MU unit (module type 13 or 22) from
+// createMuModuleOfType makes the class of an MU unit (module type 13 or 22) from
 // the lever-module type table by the unit's index: 0 VoMu, 1 VoSdeMu,
 // 2 VoSafeMu, 3 VoMu3. Another type is a failed check ("IOFSM") and makes
 // nothing.
@@ -50,12 +50,9 @@ protected:
     VoMuInitSync m_initSync;
 };
 
-// The creators IoInit registers for module types 13 and 22.
-std::unique_ptr<IOBase> createMuModule(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
-                                       bool master);
-std::unique_ptr<IOBase> createMuT2Module(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
-                                         bool master);
-// Over a given table and database, for the module type given.
+// The class of an MU unit of the module type given (13 or 22), over a
+// given table and database; the creators of the two types
+// (IoModuleCreators.h) use the program's.
 std::unique_ptr<IOBase> createMuModuleOfType(std::int32_t moduleType, IIoModuleOwner* owner, std::int32_t net,
                                              std::int32_t moduleNumber, zel::io::IIoTable& table,
                                              DataBaseAccess database = DataBaseAccess());

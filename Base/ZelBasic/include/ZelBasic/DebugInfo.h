@@ -7,11 +7,15 @@
 // (the last 190, file text cut to 199 characters) and handed over oldest
 // first by setAssertSender. The caller goes on with a harmless result.
 //
-// Every failed check is reported through these functions, with the file and
-// line of the check (__FILE__, __LINE__) or, where the report names a fixed
-// source, that source's name and line:
+// Every failed check is reported through these functions and names its
+// source in one of two ways: the file and line of the check (__FILE__, or
+// the file's own name that the file declares once at its top, with
+// __LINE__), or, where the report is a fixed text that leaves the program,
+// a fixed source name with a fixed line, both constants. Another file's
+// name never goes with __LINE__: that line would be of this file, and move
+// with every edit of it.
 //     if (index < 0) { DebugInfo::reportAssert(__FILE__, __LINE__); return false; }
-//     DebugInfo::reportAssertValue(kSource, 157, index);
+//     DebugInfo::reportAssertValue(kSource, kRefusedLine, index);
 #ifndef ZELBASIC_DEBUGINFO_H
 #define ZELBASIC_DEBUGINFO_H
 

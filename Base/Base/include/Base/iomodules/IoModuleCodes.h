@@ -88,8 +88,10 @@ enum IoType : std::int32_t {
 // numbers: X(Name, code constant, type code, place in the central module
 // lists, -1 for none). Each type's description (IoModuleType.h) is
 // ioModule<Name>, defined beside its layout; every reader that must handle
-// each type expands this list or checks it covers the list
-// (coversEveryIoModuleType), so a type it lacks does not compile.
+// each type expands this list, declaring a value of its own for each type
+// that the type's own files define (IoModuleTypeValues.h: a type without
+// it does not link), or checks it covers the list
+// (coversEveryIoModuleType: a type it lacks does not compile).
 #define KALDER_IO_MODULE_TYPES(X)                                                                                      \
     X(IoT2, IO_MODULE_IOT2, 12, 0)                                                                                     \
     X(Resolver, IO_MODULE_RESOLVER, 3, 1)                                                                              \

@@ -113,8 +113,9 @@ protected:
     void handleFrame(KeyUnit& unit, const CanMail& mail);
     void releaseUnit(KeyUnit& unit);
     KeyUnit* findUnitByModule(std::int32_t moduleNumber);
-    // Once per module: a failed check with the module number.
-    void reportModuleOnce(std::int32_t moduleNumber, std::int32_t line);
+    // Once per module: a failed check at the caller's file and line with the
+    // module number.
+    void reportModuleOnce(std::int32_t moduleNumber, const char* file, std::int32_t line);
 
     IKeyMapBase& keyMap() { return m_keyMap; }
     IOpPanel& panels() { return m_panels; }

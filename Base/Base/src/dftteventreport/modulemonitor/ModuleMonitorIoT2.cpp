@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorCreators.h"
+
 namespace zel::dftteventreport::modulemonitor {
 
 namespace {
@@ -59,5 +61,10 @@ ModuleMonitorIo::ModuleMonitorIo(IDataBaseWrapper& db, std::unique_ptr<IModuleSt
     : ChannelModuleMonitor(db, std::move(status), settings, handler, true, true, true, kIoConnectors, ticks)
 {
 }
+
+const ModuleMonitorCreator kModuleMonitorCreatorIoT2 =
+    [](const ModuleMonitorParts& parts) -> std::unique_ptr<IMonitorBase> {
+    return std::make_unique<ModuleMonitorIo>(parts.db, parts.status<ModuleStatusIo>(), parts.settings, parts.handler);
+};
 
 } // namespace zel::dftteventreport::modulemonitor

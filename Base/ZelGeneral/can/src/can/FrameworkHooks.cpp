@@ -30,7 +30,7 @@ void subscribeZelProcess(std::int32_t processId, const CanMailHeader& header)
 {
     const std::shared_ptr<CanToProcessMapper> mapper = CanToProcessMapper::instance();
     if (mapper == nullptr) {
-        DebugInfo::reportAssert("ZelProcess", __LINE__);
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     mapper->subscribe(processId, header);

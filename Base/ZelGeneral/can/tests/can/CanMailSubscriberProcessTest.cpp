@@ -88,7 +88,7 @@ TEST_F(CanMailSubscriberProcessTest, WithoutMapperNothingIsRegisteredOrDistribut
     InstalledMapper none(nullptr);
     FailedChecks checks;
     process.registerCanReceiver(CanMailHeader(0, 7, false, 5));
-    EXPECT_TRUE(checks.contains("ZelProcess@"));
+    EXPECT_TRUE(checks.contains("FrameworkHooks.cpp@"));
 
     ASSERT_TRUE(CanMailbox::trySend(subscriber().process.getCanMailbox(), CanMail()));
     EXPECT_TRUE(proctest::waitFor([&] { return checks.contains("CanMailSubscriberProcess@43"); }));

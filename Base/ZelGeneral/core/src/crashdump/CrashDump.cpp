@@ -38,7 +38,7 @@ void CrashDump::write(const char* text, std::int32_t length)
 void CrashDump::read(char* buffer, std::int32_t length)
 {
     if (buffer == nullptr || length < 1) {
-        DebugInfo::reportAssertValue("CrashDump", __LINE__, length);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, length);
         return;
     }
     std::vector<char> record(static_cast<std::size_t>(m_size), '\0');

@@ -36,7 +36,7 @@ void runThreadBody(bool catchExceptions, IExceptionHandler*& handler, const Thre
             work();
         } catch (...) {
             if (catchExceptions) {
-                DebugInfo::reportAssertFormatted("IExceptionHandler", __LINE__, "%s", "No exception handler installed");
+                DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s", "No exception handler installed");
             }
             CrashDumpMarker::write();
             throw;

@@ -12,7 +12,7 @@ SafetyActuationConfiguration::SafetyActuationConfiguration(bool firstFlag, bool 
 {
     if (m_firstFlag && !m_secondFlag) {
         m_secondFlag = true;
-        DebugInfo::reportAssert("SafetyActuationConfiguration", __LINE__);
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         throw zel::assert::AssertEqualFailure<bool>("SafetyActuationConfiguration", __LINE__,
                                                     "Not allowed combination", secondFlag, true);
     }

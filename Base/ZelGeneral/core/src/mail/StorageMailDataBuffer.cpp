@@ -10,11 +10,11 @@ StorageMailDataBuffer::StorageMailDataBuffer() : m_length(0), m_data() {}
 void StorageMailDataBuffer::set(std::int32_t position, const void* data, std::int32_t count)
 {
     if (position < 0 || position > kCapacity || count < 0 || (count > 0 && data == nullptr)) {
-        DebugInfo::reportAssertValue("StorageMail", __LINE__, count);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, count);
         return;
     }
     if (count > kCapacity - position) {
-        DebugInfo::reportAssertValue("StorageMail", __LINE__, count);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, count);
         count = kCapacity - position;
     }
     if (count > 0) {
@@ -47,7 +47,7 @@ long StorageMailDataBuffer::serialize(unsigned char* buffer, long size, bool toB
     }
     const std::int32_t length = static_cast<std::int32_t>(zel::bytes::load32(buffer));
     if (length < 0 || length > kCapacity || length > size - 4) {
-        DebugInfo::reportAssertValue("StorageMail", __LINE__, length);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, length);
         m_length = 0;
         return 4;
     }

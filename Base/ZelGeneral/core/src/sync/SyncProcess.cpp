@@ -42,7 +42,7 @@ bool isGroup(std::int32_t index)
 bool checkGroup(std::int32_t index)
 {
     if (!isGroup(index)) {
-        DebugInfo::reportAssertValue("SyncProcess", __LINE__, index);
+        DebugInfo::reportAssertValue(__FILE__, __LINE__, index);
         return false;
     }
     return true;

@@ -17,5 +17,5 @@ TEST(ThreadBodyTest, CatchingWithoutAnInstalledHandlerIsAFailedCheckAndTheExcept
     EXPECT_THROW(zel::exception::runThreadBody(true, handler, zel::exception::ThreadInfo("Bare", ProcessIdent()),
                                                [] { throw std::runtime_error("work failed"); }),
                  std::runtime_error);
-    EXPECT_EQ(1u, checks.count("IExceptionHandler(No exception handler installed)@"));
+    EXPECT_EQ(1u, checks.count("IExceptionHandler.cpp(No exception handler installed)@"));
 }

@@ -72,7 +72,7 @@ bool executeLocked(const std::string& line)
     CommandLineState& s = commandLineState();
     s.editor.remember(line);
     if (!s.enabled.load()) {
-        DebugInfo::reportAssertFormatted("ConsoleCommander", __LINE__, "Console not enabled, wrong login level");
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Console not enabled, wrong login level");
         return false;
     }
     s.arguments.parse(line);
@@ -153,7 +153,7 @@ bool ConsoleCommander::executeLine(const char* line, bool echo)
     CommandLineState& s = commandLineState();
     std::lock_guard<ZelMutex> lock(s.mutex);
     if (!isEditorLine(text)) {
-        DebugInfo::reportAssertFormatted("ConsoleCommander", __LINE__, "Command line refused (%u characters)",
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Command line refused (%u characters)",
                                          static_cast<unsigned>(text.size()));
         if (echo) {
             s.out().printLine("CMD Error:");

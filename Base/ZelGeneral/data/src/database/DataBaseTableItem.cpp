@@ -145,7 +145,7 @@ void transferRow(DataBaseTableItem& row, RowTransfer& transfer)
         // The count of a text row follows from its length; any other marks a
         // damaged source, as for numeric rows.
         if (!transfer.storing() && row.numberOfItems != textWordsFor(row)) {
-            DebugInfo::reportAssertValue(kDataBaseTableItemSource, __LINE__, row.id);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, row.id);
             transfer.fail();
             return;
         }
@@ -160,7 +160,7 @@ void transferRow(DataBaseTableItem& row, RowTransfer& transfer)
         // A count no constructor gives marks a damaged source; its defaults
         // are not read.
         if (row.numberOfItems < 0 || row.numberOfItems > DataBaseTableItem::kMaxElements) {
-            DebugInfo::reportAssertValue(kDataBaseTableItemSource, __LINE__, row.id);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, row.id);
             transfer.fail();
             return;
         }

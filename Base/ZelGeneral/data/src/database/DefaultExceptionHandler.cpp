@@ -32,10 +32,10 @@ void publishDeadThread(const ThreadInfo& thread)
             dispatcher->dispatch(boost::intrusive_ptr<zel::events::Event>(new DeadThreadEvent(thread)));
         }
     } catch (const std::exception& exception) {
-        DebugInfo::reportAssertFormatted("DefaultExceptionHandler", __LINE__, "No DeadThreadEvent: %s",
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "No DeadThreadEvent: %s",
                                          exception.what());
     } catch (...) {
-        DebugInfo::reportAssertFormatted("DefaultExceptionHandler", __LINE__, "%s",
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "%s",
                                          "No DeadThreadEvent: unknown exception");
     }
 }

@@ -15,7 +15,7 @@ void GlobalResource::lock()
 
 bool GlobalResource::lock(std::uint32_t /*timeoutMs*/)
 {
-    DebugInfo::reportAssert("GlobalResource", __LINE__);
+    DebugInfo::reportAssert(__FILE__, __LINE__);
     return false;
 }
 
@@ -23,7 +23,7 @@ void GlobalResource::unlock()
 {
     GlobalResourceAllocate* allocate = GlobalResourceAllocate::getInstance();
     if (allocate == nullptr) {
-        DebugInfo::reportAssert("GlobalResource", __LINE__);
+        DebugInfo::reportAssert(__FILE__, __LINE__);
         return;
     }
     allocate->unlock(m_resourceId);

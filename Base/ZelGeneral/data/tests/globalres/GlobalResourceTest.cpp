@@ -300,7 +300,7 @@ TEST(GlobalResourceWithoutAllocationTest, LockThrowsAndUnlockIsAFailedCheck)
     GlobalResource resource(105);
     EXPECT_THROW(resource.lock(), zel::exception::IllegalStateException);
     resource.unlock();
-    EXPECT_TRUE(checks.contains("GlobalResource@"));
+    EXPECT_TRUE(checks.contains("GlobalResource.cpp@"));
 }
 
 TEST_F(GlobalResourceTest, TimedLockIsRefused)

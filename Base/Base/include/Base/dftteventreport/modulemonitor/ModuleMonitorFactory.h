@@ -1,10 +1,10 @@
 // ModuleMonitorFactory: the monitor of a hardware unit, by unit number:
+// the creator of the module type of the unit's description
+// (ioModuleTypeOfModule, ModuleMonitorCreators.h):
 //   30-33 resolver, 90-92 main unit, 160-167 and 190-197 decoder
 //     ModuleMonitorBase with supply supervision;
 //   the I/O modules with channel diagnostics the monitor of their own
 //   ModuleMonitor<Type>.h.
-// The module type of a unit number is its description's
-// (ioModuleTypeOfModule).
 // Units 0-4, 7 and 10-13 get none; any other number none after a failed
 // check (line 181) with the unit number. Each monitor owns a new status
 // object of its module; database, settings and handler are shared.

@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 
@@ -12,6 +13,15 @@
 #include "ZelBasic/TypeInfo.h"
 
 namespace zel::quornet::service::detail {
+
+namespace {
+
+// The report of an address that is not an IPv4 end point names this
+// registry as its source, under a line of its own.
+constexpr char kSource[] = "ServicePeerRegistry";
+constexpr std::int32_t kIllegalAddressLine = 113;
+
+} // namespace
 
 class ServicePeerRegistryImpl : public INetListenerContainer::IChangeListener {
 public:
@@ -110,7 +120,7 @@ public:
         if (endPoint == nullptr) {
             const std::string type =
                 address ? zel::util::TypeInfo(typeid(*address)).readableName() : std::string("null");
-            DebugInfo::reportAssertFormatted("ServicePeerRegistry", __LINE__, "Illegal address: %s", type.c_str());
+            DebugInfo::reportAssertFormatted(kSource, kIllegalAddressLine, "Illegal address: %s", type.c_str());
             return;
         }
         const EndPointIp4 target(*endPoint);

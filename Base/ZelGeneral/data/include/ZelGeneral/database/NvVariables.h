@@ -72,7 +72,7 @@ public:
         if (m_registry.isRegistered(id, static_cast<std::int32_t>(sizeof(T)), count)) {
             m_bound = m_registry.bind(id);
         } else {
-            DebugInfo::reportAssertValue("NvVariables", __LINE__, id);
+            DebugInfo::reportAssertValue(__FILE__, __LINE__, id);
         }
     }
 

@@ -105,7 +105,7 @@ bool SubscriptionTable::isOnThisMachine(const zel::quornet::node::IQuorNode& nod
             }
         }
     } catch (const std::exception& e) {
-        DebugInfo::reportAssertFormatted("SubscriptionTable", __LINE__, "Node not placed on this machine: %s",
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Node not placed on this machine: %s",
                                          e.what());
     }
     return false;
@@ -185,7 +185,7 @@ void SubscriptionTable::send(IEventDispatcher& dispatcher, const boost::intrusiv
     try {
         dispatcher.dispatch(event);
     } catch (const std::exception& e) {
-        DebugInfo::reportAssertFormatted("SubscriptionTable", __LINE__, "Delivery of %s failed: %s",
+        DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Delivery of %s failed: %s",
                                          event->getTypeName().c_str(), e.what());
     }
 }

@@ -1,0 +1,33 @@
+// A reader's table of one value for every I/O module type of the list
+// (KALDER_IO_MODULE_TYPES), each value defined in the type's own files (a
+// creator beside the type's class). The reader makes the table from the
+// list, so that it holds every type:
+//     #define ENTRY(Name, constant, code, centralPlace) {constant, &kCreator##Name},
+//     const IoModuleTypeValue<Creator> kCreators[] = {KALDER_IO_MODULE_TYPES(ENTRY)};
+#ifndef BASE_IOMODULES_IOMODULETYPEVALUES_H
+#define BASE_IOMODULES_IOMODULETYPEVALUES_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Base/iomodules/IoModuleCodes.h"
+
+template <class Value>
+struct IoModuleTypeValue {
+    IoModuleTypeCode code;
+    const Value* value;
+};
+
+// The table's value of the type code; a default value for a code not in it.
+template <class Value, std::size_t Count>
+Value ioModuleTypeValue(const IoModuleTypeValue<Value> (&table)[Count], std::int32_t code)
+{
+    for (const IoModuleTypeValue<Value>& entry : table) {
+        if (entry.code == code) {
+            return *entry.value;
+        }
+    }
+    return Value();
+}
+
+#endif
