@@ -177,7 +177,9 @@ public:
               "DBI_INP_V_WATER_PRESSURE_AFTER_PUMP", "DBI_OUT_R_WATER_PUMP_PRES_CURR", "DBI_OUT_R_BAILING_WATER",
               "DBI_INP_V_WATER_FLOW", "DBI_HYDDRIVE_RUNNING", "DBI_THRUST_MOTOR_RUNNING", "DBI_LUBE_MOTOR_RUNNING",
               "DBI_DRILLING_ACTIVE", "DBI_INP_V_LENGTH_SENS", "DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING",
-              "DBI_OUT_R_THRUST_CYL_FEED_DOWN", "DBI_OUT_R_THRUST_CYL_FEED_UP", "DBI_DRI_SIGNED_NET_FORCE_IN_KN"}) {
+              "DBI_OUT_R_THRUST_CYL_FEED_DOWN", "DBI_OUT_R_THRUST_CYL_FEED_UP", "DBI_DRI_SIGNED_NET_FORCE_IN_KN",
+              "DBI_STINGERS_STATE_ID", "DBI_HAS_ANY_STINGER_ROCK_CONTACT", "DBI_OUT_R_DERRICK_TRAVERSE",
+              "DBI_OUT_R_DERRICK_ROTATION", "DBI_OUT_R_DERRICK_TILT"}) {
             text += std::string(name) + "=" + item(name) + " ";
         }
         m_rig.eventLine().readFor(milliseconds(200));
@@ -206,7 +208,8 @@ const char* const kBaseStingerPressures[] = {"BASE_FRONT_LEFT_STINGER_PRESSURE",
 // pressure stays below the rock contact pressure (from the rock contact
 // force); once the pressures rise above it the stingers are in rock contact
 // and their valves close. The rig's stinger pressures are held low (the
-// stingers hanging free) and then at the simulator's 150 bar.
+// stingers hanging free, 20 bar over the sensors' offset of 100 counts) and
+// then at 150 bar.
 void moveTheBaseStingersOutInSetUp(OperatorRun& run)
 {
     ASSERT_NO_FATAL_FAILURE(run.enterSetUpMode());
@@ -214,7 +217,7 @@ void moveTheBaseStingersOutInSetUp(OperatorRun& run)
     EXPECT_GT(contact, 20.0) << run.state();
     EXPECT_LT(contact, 150.0) << run.state();
     for (const char* pressure : kBaseStingerPressures) {
-        run.holdSignal(pressure, "2.000000e+001");
+        run.holdSignal(pressure, "1.200000e+002");
     }
     EXPECT_EQ("7", run.waitFor("DBI_STINGERS_STATE_ID", "7")) << run.state();
     run.panel().drillLever(kLeverNeutral, kLeverNeutral, 100);
@@ -227,7 +230,7 @@ void moveTheBaseStingersOutInSetUp(OperatorRun& run)
     }
     EXPECT_EQ("0", run.item("DBI_ALL_BASE_STINGERS_ROCK_CONTACT"));
     for (const char* pressure : kBaseStingerPressures) {
-        run.holdSignal(pressure, "1.500000e+002");
+        run.holdSignal(pressure, "2.500000e+002");
     }
     EXPECT_EQ("1", run.waitFor("DBI_ALL_BASE_STINGERS_ROCK_CONTACT", "1")) << run.state();
     for (const char* output : kBaseStingerOutputs) {
@@ -235,6 +238,106 @@ void moveTheBaseStingersOutInSetUp(OperatorRun& run)
     }
     run.panel().drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
     run.app().waitFor("Program ended by signal", 0, seconds(1));
+}
+
+// The eight stingers' pressure sensors, base then top, and the reading of
+// a stinger drawn in (the sensors' offset: 0 bar).
+const char* const kStingerPressures[] = {"BASE_FRONT_LEFT_STINGER_PRESSURE", "BASE_FRONT_RIGHT_STINGER_PRESSURE",
+                                         "BASE_REAR_LEFT_STINGER_PRESSURE",  "BASE_REAR_RIGHT_STINGER_PRESSURE",
+                                         "TOP_FRONT_LEFT_STINGER_PRESSURE",  "TOP_FRONT_RIGHT_STINGER_PRESSURE",
+                                         "TOP_REAR_LEFT_STINGER_PRESSURE",   "TOP_REAR_RIGHT_STINGER_PRESSURE"};
+const char kStingerDrawnIn[] = "1.000000e+002";
+// EV_POSITIONING_INTERLOCK_BASE_STINGER.
+constexpr int kPositioningInterlock = 20630;
+
+// One move of the derrick from the third lever: the lever's raw axes, the
+// link's valve output in App and in the rig, the link's position as App
+// reads it, and the output's sign. The lever's Y axis swings the derrick
+// (its rotation against the axis), with the third axis off its middle it
+// traverses the derrick (with the axis), and the X axis tilts it (against
+// the axis); the rig moves each link the way of its valve.
+struct DerrickMove {
+    const char* link;
+    int x;
+    int y;
+    int z;
+    const char* output;
+    const char* rigOutput;
+    const char* position;
+    double sign;
+};
+const DerrickMove kDerrickMoves[] = {
+    {"rotation", kLeverNeutral, 900, kLeverNeutral, "DBI_OUT_R_DERRICK_ROTATION", "DERRICK_ROTATION",
+     "DBI_INP_V_SWING_YOKE_ANGLE", -1.0},
+    {"traverse", kLeverNeutral, 900, 900, "DBI_OUT_R_DERRICK_TRAVERSE", "DERRICK_TRAVERSE", "DBI_INP_V_TRAVERSE_POS",
+     1.0},
+    {"tilt", 900, kLeverNeutral, kLeverNeutral, "DBI_OUT_R_DERRICK_TILT", "DERRICK_TILT",
+     "DBI_INP_V_DERRICK_INCLINATION_X", -1.0},
+};
+
+// The derrick positioned from the third lever in the set-up mode. While a
+// stinger stands out the stinger interlock holds every link
+// (EV_POSITIONING_INTERLOCK_BASE_STINGER) and no valve opens. The stingers
+// drawn in (their pressures held at the sensors' zero, the top stingers
+// moved in from the pipe-loader lever's third axis, then the base stingers
+// from the drill lever's), each lever function moves its link alone: its
+// valve current, of the link's direction, lies between the catalog's least
+// and most cylinder currents (350 and 550), the rig's valve gets it and
+// the link's position follows; the lever back in its middle closes the
+// valve.
+void positionTheDerrickFromTheThirdLever(OperatorRun& run)
+{
+    ASSERT_NO_FATAL_FAILURE(run.enterSetUpMode());
+    run.forgetEvents();
+    run.panel().thirdLever(kLeverNeutral, 900, kLeverNeutral);
+    EXPECT_TRUE(run.waitForEvent(kPositioningInterlock, seconds(10))) << run.state();
+    for (const DerrickMove& move : kDerrickMoves) {
+        EXPECT_EQ("0", run.item(move.output)) << move.link;
+    }
+    run.panel().thirdLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+
+    for (const char* pressure : kStingerPressures) {
+        run.holdSignal(pressure, kStingerDrawnIn);
+    }
+    run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, 100);
+    EXPECT_LT(run.waitForNumber("DBI_OUT_R_STINGER_TOP_FRONT_LEFT", [](double v) { return v < 0.0; }), 0.0)
+        << run.state();
+    run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+    EXPECT_EQ("0", run.waitFor("DBI_OUT_R_STINGER_TOP_FRONT_LEFT", "0")) << run.state();
+    run.panel().drillLever(kLeverNeutral, kLeverNeutral, 900);
+    EXPECT_LT(run.waitForNumber(kBaseStingerOutputs[0], [](double v) { return v < 0.0; }), 0.0) << run.state();
+    run.panel().drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+    EXPECT_EQ("0", run.waitFor(kBaseStingerOutputs[0], "0")) << run.state();
+    ASSERT_EQ("0", run.waitFor("DBI_HAS_ANY_STINGER_ROCK_CONTACT", "0")) << run.state();
+
+    for (const DerrickMove& move : kDerrickMoves) {
+        SCOPED_TRACE(move.link);
+        const double from = run.number(move.position);
+        run.panel().thirdLever(move.x, move.y, move.z);
+        const double current =
+            move.sign * run.waitForNumber(move.output, [&](double v) { return move.sign * v > 0.0; });
+        EXPECT_GE(current, 350.0) << run.state();
+        EXPECT_LE(current, 550.0) << run.state();
+        const auto rigOutput = [&] { return move.sign * std::atof(run.signal(move.rigOutput).c_str()); };
+        const auto deadline = std::chrono::steady_clock::now() + seconds(10);
+        while (rigOutput() < 350.0 && std::chrono::steady_clock::now() < deadline) {
+            run.app().waitFor("Program ended by signal", 0, milliseconds(200));
+        }
+        EXPECT_GE(rigOutput(), 350.0) << run.state();
+        EXPECT_LE(rigOutput(), 550.0) << run.state();
+        EXPECT_GT(move.sign * (run.waitForNumber(move.position, [&](double v) { return move.sign * (v - from) > 0.0; }) -
+                               from),
+                  0.0)
+            << run.state();
+        for (const DerrickMove& other : kDerrickMoves) {
+            if (&other != &move) {
+                EXPECT_EQ("0", run.item(other.output)) << other.link << run.state();
+            }
+        }
+        run.panel().thirdLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+        EXPECT_EQ("0", run.waitFor(move.output, "0")) << run.state();
+        EXPECT_EQ("0.000000e+000", run.waitForSignal(move.rigOutput, "0.000000e+000")) << run.state();
+    }
 }
 
 // The water pump and the bailing water from the operator's keys, with the
@@ -331,6 +434,15 @@ TEST(HelvikAppFunctionTest, StingersWaterAndTheAutomaticShutdownFromThePanel)
         runTheWaterPumpForTheBailingWater(run);
     }
     shutDownWithAndWithoutBackOff(run);
+}
+
+// The derrick's positioning in a run of its own: it starts with the
+// stingers as the rig stands at its start.
+TEST(HelvikAppFunctionTest, TheDerrickPositionedFromTheThirdLever)
+{
+    OperatorRun run;
+    ASSERT_TRUE(run.started());
+    positionTheDerrickFromTheThirdLever(run);
 }
 
 } // namespace
