@@ -195,11 +195,15 @@ private:
     std::unique_ptr<PanelOperator> m_panel;
 };
 
-// The base stingers' four valves and pressure sensors.
+// The base and the top stingers' four valves and pressure sensors each.
 const char* const kBaseStingerOutputs[] = {"DBI_OUT_R_STINGER_BASE_FRONT_LEFT", "DBI_OUT_R_STINGER_BASE_FRONT_RIGHT",
                                            "DBI_OUT_R_STINGER_BASE_REAR_LEFT", "DBI_OUT_R_STINGER_BASE_REAR_RIGHT"};
 const char* const kBaseStingerPressures[] = {"BASE_FRONT_LEFT_STINGER_PRESSURE", "BASE_FRONT_RIGHT_STINGER_PRESSURE",
                                              "BASE_REAR_LEFT_STINGER_PRESSURE", "BASE_REAR_RIGHT_STINGER_PRESSURE"};
+const char* const kTopStingerOutputs[] = {"DBI_OUT_R_STINGER_TOP_FRONT_LEFT", "DBI_OUT_R_STINGER_TOP_FRONT_RIGHT",
+                                          "DBI_OUT_R_STINGER_TOP_REAR_LEFT", "DBI_OUT_R_STINGER_TOP_REAR_RIGHT"};
+const char* const kTopStingerPressures[] = {"TOP_FRONT_LEFT_STINGER_PRESSURE", "TOP_FRONT_RIGHT_STINGER_PRESSURE",
+                                            "TOP_REAR_LEFT_STINGER_PRESSURE", "TOP_REAR_RIGHT_STINGER_PRESSURE"};
 
 // The base stingers out from the drill lever's third axis in the set-up
 // mode: with the selector centred the lever moves all active base stingers
@@ -240,12 +244,43 @@ void moveTheBaseStingersOutInSetUp(OperatorRun& run)
     run.app().waitFor("Program ended by signal", 0, seconds(1));
 }
 
-// The eight stingers' pressure sensors, base then top, and the reading of
-// a stinger drawn in (the sensors' offset: 0 bar).
-const char* const kStingerPressures[] = {"BASE_FRONT_LEFT_STINGER_PRESSURE", "BASE_FRONT_RIGHT_STINGER_PRESSURE",
-                                         "BASE_REAR_LEFT_STINGER_PRESSURE",  "BASE_REAR_RIGHT_STINGER_PRESSURE",
-                                         "TOP_FRONT_LEFT_STINGER_PRESSURE",  "TOP_FRONT_RIGHT_STINGER_PRESSURE",
-                                         "TOP_REAR_LEFT_STINGER_PRESSURE",   "TOP_REAR_RIGHT_STINGER_PRESSURE"};
+// The top stingers out from the pipe-loader lever's third axis in the
+// set-up mode, once the base stingers hold the rock: the stinger manager
+// moves them (STopOutUp, state 9), each valve at an out current between
+// the parameter set's least and most while their pressures stay below the
+// rock contact pressure; once all four are above it the top stingers are in
+// rock contact and, being the level that holds the rig while drilling
+// upwards, wait to be pressed against the rock (STopPressurizedStart, state
+// 13), their valves closed once the lever is back in its middle.
+void moveTheTopStingersOutInSetUp(OperatorRun& run)
+{
+    ASSERT_NO_FATAL_FAILURE(run.enterSetUpMode());
+    ASSERT_EQ("1", run.item("DBI_ALL_BASE_STINGERS_ROCK_CONTACT")) << run.state();
+    for (const char* pressure : kTopStingerPressures) {
+        run.holdSignal(pressure, "1.200000e+002");
+    }
+    run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, 900);
+    EXPECT_EQ("9", run.waitFor("DBI_STINGERS_STATE_ID", "9")) << run.state();
+    EXPECT_GT(run.waitForNumber(kTopStingerOutputs[0], [](double v) { return v != 0.0; }), 0.0) << run.state();
+    run.app().waitFor("Program ended by signal", 0, seconds(2));
+    for (const char* output : kTopStingerOutputs) {
+        EXPECT_GE(run.number(output), 300.0) << output << run.state();
+        EXPECT_LE(run.number(output), 1200.0) << output << run.state();
+    }
+    EXPECT_EQ("0", run.item("DBI_ALL_TOP_STINGERS_ROCK_CONTACT"));
+    for (const char* pressure : kTopStingerPressures) {
+        run.holdSignal(pressure, "2.500000e+002");
+    }
+    EXPECT_EQ("1", run.waitFor("DBI_ALL_TOP_STINGERS_ROCK_CONTACT", "1")) << run.state();
+    EXPECT_EQ("13", run.waitFor("DBI_STINGERS_STATE_ID", "13")) << run.state();
+    run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+    for (const char* output : kTopStingerOutputs) {
+        EXPECT_EQ("0", run.waitFor(output, "0")) << output << run.state();
+    }
+    EXPECT_EQ("13", run.item("DBI_STINGERS_STATE_ID")) << run.state();
+}
+
+// The reading of a stinger drawn in (the sensors' offset: 0 bar).
 const char kStingerDrawnIn[] = "1.000000e+002";
 // EV_POSITIONING_INTERLOCK_BASE_STINGER.
 constexpr int kPositioningInterlock = 20630;
@@ -296,14 +331,17 @@ void positionTheDerrickFromTheThirdLever(OperatorRun& run)
     }
     run.panel().thirdLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
 
-    for (const char* pressure : kStingerPressures) {
+    for (const char* pressure : kBaseStingerPressures) {
+        run.holdSignal(pressure, kStingerDrawnIn);
+    }
+    for (const char* pressure : kTopStingerPressures) {
         run.holdSignal(pressure, kStingerDrawnIn);
     }
     run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, 100);
-    EXPECT_LT(run.waitForNumber("DBI_OUT_R_STINGER_TOP_FRONT_LEFT", [](double v) { return v < 0.0; }), 0.0)
+    EXPECT_LT(run.waitForNumber(kTopStingerOutputs[0], [](double v) { return v < 0.0; }), 0.0)
         << run.state();
     run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
-    EXPECT_EQ("0", run.waitFor("DBI_OUT_R_STINGER_TOP_FRONT_LEFT", "0")) << run.state();
+    EXPECT_EQ("0", run.waitFor(kTopStingerOutputs[0], "0")) << run.state();
     run.panel().drillLever(kLeverNeutral, kLeverNeutral, 900);
     EXPECT_LT(run.waitForNumber(kBaseStingerOutputs[0], [](double v) { return v < 0.0; }), 0.0) << run.state();
     run.panel().drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
@@ -419,8 +457,9 @@ void shutDownWithAndWithoutBackOff(OperatorRun& run)
 }
 
 // One run of App and Helvik for the functions in turn: the stingers in the
-// set-up mode first, then the water in the drilling mode, as the automatic
-// shutdown ends with the motors off.
+// set-up mode first (the base stingers, then on them the top stingers),
+// then the water in the drilling mode, as the automatic shutdown ends with
+// the motors off.
 TEST(HelvikAppFunctionTest, StingersWaterAndTheAutomaticShutdownFromThePanel)
 {
     OperatorRun run;
@@ -428,6 +467,10 @@ TEST(HelvikAppFunctionTest, StingersWaterAndTheAutomaticShutdownFromThePanel)
     {
         SCOPED_TRACE("base stingers in set-up");
         moveTheBaseStingersOutInSetUp(run);
+    }
+    {
+        SCOPED_TRACE("top stingers in set-up");
+        moveTheTopStingersOutInSetUp(run);
     }
     {
         SCOPED_TRACE("water pump and bailing");
