@@ -278,6 +278,8 @@ void moveTheTopStingersOutInSetUp(OperatorRun& run)
         EXPECT_EQ("0", run.waitFor(output, "0")) << output << run.state();
     }
     EXPECT_EQ("13", run.item("DBI_STINGERS_STATE_ID")) << run.state();
+    // The mode keys wait for the panel's levers seen in their middles.
+    EXPECT_EQ("1", run.waitFor("DBI_LEV_OP_IS_CENTERED", "1")) << run.state();
 }
 
 // The reading of a stinger drawn in (the sensors' offset: 0 bar).
