@@ -1,11 +1,12 @@
 // The operator functions beside drilling on the rig as the run script ships
 // it: the real App beside the real Helvik, the rig's parameter set written
-// as the run script writes it, the panel's keys and drill lever played on
+// as the run script writes it, the panel's keys and levers played on
 // the bus, and nothing else written in App but what an operator sets on the
 // display. Each run goes through several functions in turn.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -205,38 +206,54 @@ const char* const kTopStingerOutputs[] = {"DBI_OUT_R_STINGER_TOP_FRONT_LEFT", "D
 const char* const kTopStingerPressures[] = {"TOP_FRONT_LEFT_STINGER_PRESSURE", "TOP_FRONT_RIGHT_STINGER_PRESSURE",
                                             "TOP_REAR_LEFT_STINGER_PRESSURE", "TOP_REAR_RIGHT_STINGER_PRESSURE"};
 
+// One level of stingers: its valves, its pressure sensors, the item that
+// tells all four in rock contact.
+struct StingerLevel {
+    const char* const (&outputs)[4];
+    const char* const (&pressures)[4];
+    const char* rockContact;
+};
+const StingerLevel kBaseStingers{kBaseStingerOutputs, kBaseStingerPressures, "DBI_ALL_BASE_STINGERS_ROCK_CONTACT"};
+const StingerLevel kTopStingers{kTopStingerOutputs, kTopStingerPressures, "DBI_ALL_TOP_STINGERS_ROCK_CONTACT"};
+
+// The level's stingers moved out by the lever (startMoving) with their
+// pressures held low, the stingers hanging free (20 bar over the sensors'
+// offset of 100 counts): the first valve opens and two seconds on all four
+// are at an out current between the parameter set's least and most, as
+// long as the pressures stay below the rock contact pressure (from the rock
+// contact force). Then the pressures held at 150 bar, above it: the level
+// is in rock contact.
+void moveOutToRockContact(OperatorRun& run, const StingerLevel& level, const std::function<void()>& startMoving)
+{
+    for (const char* pressure : level.pressures) {
+        run.holdSignal(pressure, "1.200000e+002");
+    }
+    startMoving();
+    EXPECT_GT(run.waitForNumber(level.outputs[0], [](double v) { return v != 0.0; }), 0.0) << run.state();
+    run.app().waitFor("Program ended by signal", 0, seconds(2));
+    for (const char* output : level.outputs) {
+        EXPECT_GE(run.number(output), 300.0) << output << run.state();
+        EXPECT_LE(run.number(output), 1200.0) << output << run.state();
+    }
+    EXPECT_EQ("0", run.item(level.rockContact));
+    for (const char* pressure : level.pressures) {
+        run.holdSignal(pressure, "2.500000e+002");
+    }
+    EXPECT_EQ("1", run.waitFor(level.rockContact, "1")) << run.state();
+}
+
 // The base stingers out from the drill lever's third axis in the set-up
 // mode: with the selector centred the lever moves all active base stingers
-// (the stinger manager in SBaseOutDown, state 7), each valve at an out
-// current between the parameter set's least and most, as long as their
-// pressure stays below the rock contact pressure (from the rock contact
-// force); once the pressures rise above it the stingers are in rock contact
-// and their valves close. The rig's stinger pressures are held low (the
-// stingers hanging free, 20 bar over the sensors' offset of 100 counts) and
-// then at 150 bar.
+// (the stinger manager in SBaseOutDown, state 7) until their rock contact,
+// where their valves close.
 void moveTheBaseStingersOutInSetUp(OperatorRun& run)
 {
     ASSERT_NO_FATAL_FAILURE(run.enterSetUpMode());
     const double contact = run.number("DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE");
     EXPECT_GT(contact, 20.0) << run.state();
     EXPECT_LT(contact, 150.0) << run.state();
-    for (const char* pressure : kBaseStingerPressures) {
-        run.holdSignal(pressure, "1.200000e+002");
-    }
     EXPECT_EQ("7", run.waitFor("DBI_STINGERS_STATE_ID", "7")) << run.state();
-    run.panel().drillLever(kLeverNeutral, kLeverNeutral, 100);
-    EXPECT_GT(run.waitForNumber(kBaseStingerOutputs[0], [](double v) { return v != 0.0; }), 0.0) << run.state();
-    // Still moving two seconds on, all four.
-    run.app().waitFor("Program ended by signal", 0, seconds(2));
-    for (const char* output : kBaseStingerOutputs) {
-        EXPECT_GE(run.number(output), 300.0) << output << run.state();
-        EXPECT_LE(run.number(output), 1200.0) << output << run.state();
-    }
-    EXPECT_EQ("0", run.item("DBI_ALL_BASE_STINGERS_ROCK_CONTACT"));
-    for (const char* pressure : kBaseStingerPressures) {
-        run.holdSignal(pressure, "2.500000e+002");
-    }
-    EXPECT_EQ("1", run.waitFor("DBI_ALL_BASE_STINGERS_ROCK_CONTACT", "1")) << run.state();
+    moveOutToRockContact(run, kBaseStingers, [&] { run.panel().drillLever(kLeverNeutral, kLeverNeutral, 100); });
     for (const char* output : kBaseStingerOutputs) {
         EXPECT_EQ("0", run.waitFor(output, "0")) << output << run.state();
     }
@@ -246,32 +263,18 @@ void moveTheBaseStingersOutInSetUp(OperatorRun& run)
 
 // The top stingers out from the pipe-loader lever's third axis in the
 // set-up mode, once the base stingers hold the rock: the stinger manager
-// moves them (STopOutUp, state 9), each valve at an out current between
-// the parameter set's least and most while their pressures stay below the
-// rock contact pressure; once all four are above it the top stingers are in
-// rock contact and, being the level that holds the rig while drilling
-// upwards, wait to be pressed against the rock (STopPressurizedStart, state
-// 13), their valves closed once the lever is back in its middle.
+// moves them (STopOutUp, state 9) until their rock contact; then, being
+// the level that holds the rig while drilling upwards, they wait to be
+// pressed against the rock (STopPressurizedStart, state 13), their valves
+// closed once the lever is back in its middle.
 void moveTheTopStingersOutInSetUp(OperatorRun& run)
 {
     ASSERT_NO_FATAL_FAILURE(run.enterSetUpMode());
     ASSERT_EQ("1", run.item("DBI_ALL_BASE_STINGERS_ROCK_CONTACT")) << run.state();
-    for (const char* pressure : kTopStingerPressures) {
-        run.holdSignal(pressure, "1.200000e+002");
-    }
-    run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, 900);
-    EXPECT_EQ("9", run.waitFor("DBI_STINGERS_STATE_ID", "9")) << run.state();
-    EXPECT_GT(run.waitForNumber(kTopStingerOutputs[0], [](double v) { return v != 0.0; }), 0.0) << run.state();
-    run.app().waitFor("Program ended by signal", 0, seconds(2));
-    for (const char* output : kTopStingerOutputs) {
-        EXPECT_GE(run.number(output), 300.0) << output << run.state();
-        EXPECT_LE(run.number(output), 1200.0) << output << run.state();
-    }
-    EXPECT_EQ("0", run.item("DBI_ALL_TOP_STINGERS_ROCK_CONTACT"));
-    for (const char* pressure : kTopStingerPressures) {
-        run.holdSignal(pressure, "2.500000e+002");
-    }
-    EXPECT_EQ("1", run.waitFor("DBI_ALL_TOP_STINGERS_ROCK_CONTACT", "1")) << run.state();
+    moveOutToRockContact(run, kTopStingers, [&] {
+        run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, 900);
+        EXPECT_EQ("9", run.waitFor("DBI_STINGERS_STATE_ID", "9")) << run.state();
+    });
     EXPECT_EQ("13", run.waitFor("DBI_STINGERS_STATE_ID", "13")) << run.state();
     run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
     for (const char* output : kTopStingerOutputs) {
