@@ -216,6 +216,19 @@ struct StingerLevel {
 const StingerLevel kBaseStingers{kBaseStingerOutputs, kBaseStingerPressures, "DBI_ALL_BASE_STINGERS_ROCK_CONTACT"};
 const StingerLevel kTopStingers{kTopStingerOutputs, kTopStingerPressures, "DBI_ALL_TOP_STINGERS_ROCK_CONTACT"};
 
+// The level's four stinger pressures held at the raw value, until App reads
+// each as the value in bar (the modules send their inputs in their own
+// time, and a stinger seen in rock contact stays so while it moves out).
+void holdStingerPressures(OperatorRun& run, const char* const (&pressures)[4], const char* raw, const char* bar)
+{
+    for (const char* pressure : pressures) {
+        run.holdSignal(pressure, raw);
+    }
+    for (const char* pressure : pressures) {
+        EXPECT_EQ(bar, run.waitFor(std::string("DBI_INP_V_") + pressure, bar)) << pressure << run.state();
+    }
+}
+
 // The level's stingers moved out by the lever (startMoving) with their
 // pressures held low, the stingers hanging free (20 bar over the sensors'
 // offset of 100 counts): the first valve opens and two seconds on all four
@@ -225,9 +238,7 @@ const StingerLevel kTopStingers{kTopStingerOutputs, kTopStingerPressures, "DBI_A
 // is in rock contact.
 void moveOutToRockContact(OperatorRun& run, const StingerLevel& level, const std::function<void()>& startMoving)
 {
-    for (const char* pressure : level.pressures) {
-        run.holdSignal(pressure, "1.200000e+002");
-    }
+    holdStingerPressures(run, level.pressures, "1.200000e+002", "20.000");
     startMoving();
     EXPECT_GT(run.waitForNumber(level.outputs[0], [](double v) { return v != 0.0; }), 0.0) << run.state();
     run.app().waitFor("Program ended by signal", 0, seconds(2));
@@ -236,9 +247,7 @@ void moveOutToRockContact(OperatorRun& run, const StingerLevel& level, const std
         EXPECT_LE(run.number(output), 1200.0) << output << run.state();
     }
     EXPECT_EQ("0", run.item(level.rockContact));
-    for (const char* pressure : level.pressures) {
-        run.holdSignal(pressure, "2.500000e+002");
-    }
+    holdStingerPressures(run, level.pressures, "2.500000e+002", "150.000");
     EXPECT_EQ("1", run.waitFor(level.rockContact, "1")) << run.state();
 }
 
@@ -336,12 +345,8 @@ void positionTheDerrickFromTheThirdLever(OperatorRun& run)
     }
     run.panel().thirdLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
 
-    for (const char* pressure : kBaseStingerPressures) {
-        run.holdSignal(pressure, kStingerDrawnIn);
-    }
-    for (const char* pressure : kTopStingerPressures) {
-        run.holdSignal(pressure, kStingerDrawnIn);
-    }
+    holdStingerPressures(run, kBaseStingerPressures, kStingerDrawnIn, "0.000");
+    holdStingerPressures(run, kTopStingerPressures, kStingerDrawnIn, "0.000");
     run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, 100);
     EXPECT_LT(run.waitForNumber(kTopStingerOutputs[0], [](double v) { return v < 0.0; }), 0.0)
         << run.state();
