@@ -1,11 +1,12 @@
 // The operator functions beside drilling on the rig as the run script ships
 // it: the real App beside the real Helvik, the rig's parameter set written
-// as the run script writes it, the panel's keys and drill lever played on
+// as the run script writes it, the panel's keys and levers played on
 // the bus, and nothing else written in App but what an operator sets on the
 // display. Each run goes through several functions in turn.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -177,7 +178,9 @@ public:
               "DBI_INP_V_WATER_PRESSURE_AFTER_PUMP", "DBI_OUT_R_WATER_PUMP_PRES_CURR", "DBI_OUT_R_BAILING_WATER",
               "DBI_INP_V_WATER_FLOW", "DBI_HYDDRIVE_RUNNING", "DBI_THRUST_MOTOR_RUNNING", "DBI_LUBE_MOTOR_RUNNING",
               "DBI_DRILLING_ACTIVE", "DBI_INP_V_LENGTH_SENS", "DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING",
-              "DBI_OUT_R_THRUST_CYL_FEED_DOWN", "DBI_OUT_R_THRUST_CYL_FEED_UP", "DBI_DRI_SIGNED_NET_FORCE_IN_KN"}) {
+              "DBI_OUT_R_THRUST_CYL_FEED_DOWN", "DBI_OUT_R_THRUST_CYL_FEED_UP", "DBI_DRI_SIGNED_NET_FORCE_IN_KN",
+              "DBI_STINGERS_STATE_ID", "DBI_HAS_ANY_STINGER_ROCK_CONTACT", "DBI_OUT_R_DERRICK_TRAVERSE",
+              "DBI_OUT_R_DERRICK_ROTATION", "DBI_OUT_R_DERRICK_TILT"}) {
             text += std::string(name) + "=" + item(name) + " ";
         }
         m_rig.eventLine().readFor(milliseconds(200));
@@ -193,48 +196,196 @@ private:
     std::unique_ptr<PanelOperator> m_panel;
 };
 
-// The base stingers' four valves and pressure sensors.
+// The base and the top stingers' four valves and pressure sensors each.
 const char* const kBaseStingerOutputs[] = {"DBI_OUT_R_STINGER_BASE_FRONT_LEFT", "DBI_OUT_R_STINGER_BASE_FRONT_RIGHT",
                                            "DBI_OUT_R_STINGER_BASE_REAR_LEFT", "DBI_OUT_R_STINGER_BASE_REAR_RIGHT"};
 const char* const kBaseStingerPressures[] = {"BASE_FRONT_LEFT_STINGER_PRESSURE", "BASE_FRONT_RIGHT_STINGER_PRESSURE",
                                              "BASE_REAR_LEFT_STINGER_PRESSURE", "BASE_REAR_RIGHT_STINGER_PRESSURE"};
+const char* const kTopStingerOutputs[] = {"DBI_OUT_R_STINGER_TOP_FRONT_LEFT", "DBI_OUT_R_STINGER_TOP_FRONT_RIGHT",
+                                          "DBI_OUT_R_STINGER_TOP_REAR_LEFT", "DBI_OUT_R_STINGER_TOP_REAR_RIGHT"};
+const char* const kTopStingerPressures[] = {"TOP_FRONT_LEFT_STINGER_PRESSURE", "TOP_FRONT_RIGHT_STINGER_PRESSURE",
+                                            "TOP_REAR_LEFT_STINGER_PRESSURE", "TOP_REAR_RIGHT_STINGER_PRESSURE"};
+
+// One level of stingers: its valves, its pressure sensors, the item that
+// tells all four in rock contact.
+struct StingerLevel {
+    const char* const (&outputs)[4];
+    const char* const (&pressures)[4];
+    const char* rockContact;
+};
+const StingerLevel kBaseStingers{kBaseStingerOutputs, kBaseStingerPressures, "DBI_ALL_BASE_STINGERS_ROCK_CONTACT"};
+const StingerLevel kTopStingers{kTopStingerOutputs, kTopStingerPressures, "DBI_ALL_TOP_STINGERS_ROCK_CONTACT"};
+
+// The level's four stinger pressures held at the raw value, until App reads
+// each as the value in bar (the modules send their inputs in their own
+// time, and a stinger seen in rock contact stays so while it moves out).
+void holdStingerPressures(OperatorRun& run, const char* const (&pressures)[4], const char* raw, const char* bar)
+{
+    for (const char* pressure : pressures) {
+        run.holdSignal(pressure, raw);
+    }
+    for (const char* pressure : pressures) {
+        EXPECT_EQ(bar, run.waitFor(std::string("DBI_INP_V_") + pressure, bar)) << pressure << run.state();
+    }
+}
+
+// The level's stingers moved out by the lever (startMoving) with their
+// pressures held low, the stingers hanging free (20 bar over the sensors'
+// offset of 100 counts): the first valve opens and two seconds on all four
+// are at an out current between the parameter set's least and most, as
+// long as the pressures stay below the rock contact pressure (from the rock
+// contact force). Then the pressures held at 150 bar, above it: the level
+// is in rock contact.
+void moveOutToRockContact(OperatorRun& run, const StingerLevel& level, const std::function<void()>& startMoving)
+{
+    holdStingerPressures(run, level.pressures, "1.200000e+002", "20.000");
+    startMoving();
+    EXPECT_GT(run.waitForNumber(level.outputs[0], [](double v) { return v != 0.0; }), 0.0) << run.state();
+    run.app().waitFor("Program ended by signal", 0, seconds(2));
+    for (const char* output : level.outputs) {
+        EXPECT_GE(run.number(output), 300.0) << output << run.state();
+        EXPECT_LE(run.number(output), 1200.0) << output << run.state();
+    }
+    EXPECT_EQ("0", run.item(level.rockContact));
+    holdStingerPressures(run, level.pressures, "2.500000e+002", "150.000");
+    EXPECT_EQ("1", run.waitFor(level.rockContact, "1")) << run.state();
+}
 
 // The base stingers out from the drill lever's third axis in the set-up
 // mode: with the selector centred the lever moves all active base stingers
-// (the stinger manager in SBaseOutDown, state 7), each valve at an out
-// current between the parameter set's least and most, as long as their
-// pressure stays below the rock contact pressure (from the rock contact
-// force); once the pressures rise above it the stingers are in rock contact
-// and their valves close. The rig's stinger pressures are held low (the
-// stingers hanging free) and then at the simulator's 150 bar.
+// (the stinger manager in SBaseOutDown, state 7) until their rock contact,
+// where their valves close.
 void moveTheBaseStingersOutInSetUp(OperatorRun& run)
 {
     ASSERT_NO_FATAL_FAILURE(run.enterSetUpMode());
     const double contact = run.number("DBI_BASE_STINGER_ROCK_CONTACT_OK_PRESSURE");
     EXPECT_GT(contact, 20.0) << run.state();
     EXPECT_LT(contact, 150.0) << run.state();
-    for (const char* pressure : kBaseStingerPressures) {
-        run.holdSignal(pressure, "2.000000e+001");
-    }
     EXPECT_EQ("7", run.waitFor("DBI_STINGERS_STATE_ID", "7")) << run.state();
-    run.panel().drillLever(kLeverNeutral, kLeverNeutral, 100);
-    EXPECT_GT(run.waitForNumber(kBaseStingerOutputs[0], [](double v) { return v != 0.0; }), 0.0) << run.state();
-    // Still moving two seconds on, all four.
-    run.app().waitFor("Program ended by signal", 0, seconds(2));
-    for (const char* output : kBaseStingerOutputs) {
-        EXPECT_GE(run.number(output), 300.0) << output << run.state();
-        EXPECT_LE(run.number(output), 1200.0) << output << run.state();
-    }
-    EXPECT_EQ("0", run.item("DBI_ALL_BASE_STINGERS_ROCK_CONTACT"));
-    for (const char* pressure : kBaseStingerPressures) {
-        run.holdSignal(pressure, "1.500000e+002");
-    }
-    EXPECT_EQ("1", run.waitFor("DBI_ALL_BASE_STINGERS_ROCK_CONTACT", "1")) << run.state();
+    moveOutToRockContact(run, kBaseStingers, [&] { run.panel().drillLever(kLeverNeutral, kLeverNeutral, 100); });
     for (const char* output : kBaseStingerOutputs) {
         EXPECT_EQ("0", run.waitFor(output, "0")) << output << run.state();
     }
     run.panel().drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
     run.app().waitFor("Program ended by signal", 0, seconds(1));
+}
+
+// The top stingers out from the pipe-loader lever's third axis in the
+// set-up mode, once the base stingers hold the rock: the stinger manager
+// moves them (STopOutUp, state 9) until their rock contact; then, being
+// the level that holds the rig while drilling upwards, they wait to be
+// pressed against the rock (STopPressurizedStart, state 13), their valves
+// closed once the lever is back in its middle.
+void moveTheTopStingersOutInSetUp(OperatorRun& run)
+{
+    ASSERT_NO_FATAL_FAILURE(run.enterSetUpMode());
+    ASSERT_EQ("1", run.item("DBI_ALL_BASE_STINGERS_ROCK_CONTACT")) << run.state();
+    moveOutToRockContact(run, kTopStingers, [&] {
+        run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, 900);
+        EXPECT_EQ("9", run.waitFor("DBI_STINGERS_STATE_ID", "9")) << run.state();
+    });
+    EXPECT_EQ("13", run.waitFor("DBI_STINGERS_STATE_ID", "13")) << run.state();
+    run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+    for (const char* output : kTopStingerOutputs) {
+        EXPECT_EQ("0", run.waitFor(output, "0")) << output << run.state();
+    }
+    EXPECT_EQ("13", run.item("DBI_STINGERS_STATE_ID")) << run.state();
+    // The mode keys wait for the panel's levers seen in their middles.
+    EXPECT_EQ("1", run.waitFor("DBI_LEV_OP_IS_CENTERED", "1")) << run.state();
+}
+
+// The reading of a stinger drawn in (the sensors' offset: 0 bar).
+const char kStingerDrawnIn[] = "1.000000e+002";
+// EV_POSITIONING_INTERLOCK_BASE_STINGER.
+constexpr int kPositioningInterlock = 20630;
+
+// One move of the derrick from the third lever: the lever's raw axes, the
+// link's valve output in App and in the rig, the link's position as App
+// reads it, and the output's sign. The lever's Y axis swings the derrick
+// (its rotation against the axis), with the third axis off its middle it
+// traverses the derrick (with the axis), and the X axis tilts it (against
+// the axis); the rig moves each link the way of its valve.
+struct DerrickMove {
+    const char* link;
+    int x;
+    int y;
+    int z;
+    const char* output;
+    const char* rigOutput;
+    const char* position;
+    double sign;
+};
+const DerrickMove kDerrickMoves[] = {
+    {"rotation", kLeverNeutral, 900, kLeverNeutral, "DBI_OUT_R_DERRICK_ROTATION", "DERRICK_ROTATION",
+     "DBI_INP_V_SWING_YOKE_ANGLE", -1.0},
+    {"traverse", kLeverNeutral, 900, 900, "DBI_OUT_R_DERRICK_TRAVERSE", "DERRICK_TRAVERSE", "DBI_INP_V_TRAVERSE_POS",
+     1.0},
+    {"tilt", 900, kLeverNeutral, kLeverNeutral, "DBI_OUT_R_DERRICK_TILT", "DERRICK_TILT",
+     "DBI_INP_V_DERRICK_INCLINATION_X", -1.0},
+};
+
+// The derrick positioned from the third lever in the set-up mode. While a
+// stinger stands out the stinger interlock holds every link
+// (EV_POSITIONING_INTERLOCK_BASE_STINGER) and no valve opens. The stingers
+// drawn in (their pressures held at the sensors' zero, the top stingers
+// moved in from the pipe-loader lever's third axis, then the base stingers
+// from the drill lever's), each lever function moves its link alone: its
+// valve current, of the link's direction, lies between the catalog's least
+// and most cylinder currents (350 and 550), the rig's valve gets it and
+// the link's position follows; the lever back in its middle closes the
+// valve.
+void positionTheDerrickFromTheThirdLever(OperatorRun& run)
+{
+    ASSERT_NO_FATAL_FAILURE(run.enterSetUpMode());
+    run.forgetEvents();
+    run.panel().thirdLever(kLeverNeutral, 900, kLeverNeutral);
+    EXPECT_TRUE(run.waitForEvent(kPositioningInterlock, seconds(10))) << run.state();
+    for (const DerrickMove& move : kDerrickMoves) {
+        EXPECT_EQ("0", run.item(move.output)) << move.link;
+    }
+    run.panel().thirdLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+
+    holdStingerPressures(run, kBaseStingerPressures, kStingerDrawnIn, "0.000");
+    holdStingerPressures(run, kTopStingerPressures, kStingerDrawnIn, "0.000");
+    run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, 100);
+    EXPECT_LT(run.waitForNumber(kTopStingerOutputs[0], [](double v) { return v < 0.0; }), 0.0)
+        << run.state();
+    run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+    EXPECT_EQ("0", run.waitFor(kTopStingerOutputs[0], "0")) << run.state();
+    run.panel().drillLever(kLeverNeutral, kLeverNeutral, 900);
+    EXPECT_LT(run.waitForNumber(kBaseStingerOutputs[0], [](double v) { return v < 0.0; }), 0.0) << run.state();
+    run.panel().drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+    EXPECT_EQ("0", run.waitFor(kBaseStingerOutputs[0], "0")) << run.state();
+    ASSERT_EQ("0", run.waitFor("DBI_HAS_ANY_STINGER_ROCK_CONTACT", "0")) << run.state();
+
+    for (const DerrickMove& move : kDerrickMoves) {
+        SCOPED_TRACE(move.link);
+        const double from = run.number(move.position);
+        run.panel().thirdLever(move.x, move.y, move.z);
+        const double current =
+            move.sign * run.waitForNumber(move.output, [&](double v) { return move.sign * v > 0.0; });
+        EXPECT_GE(current, 350.0) << run.state();
+        EXPECT_LE(current, 550.0) << run.state();
+        const auto rigOutput = [&] { return move.sign * std::atof(run.signal(move.rigOutput).c_str()); };
+        const auto deadline = std::chrono::steady_clock::now() + seconds(10);
+        while (rigOutput() < 350.0 && std::chrono::steady_clock::now() < deadline) {
+            run.app().waitFor("Program ended by signal", 0, milliseconds(200));
+        }
+        EXPECT_GE(rigOutput(), 350.0) << run.state();
+        EXPECT_LE(rigOutput(), 550.0) << run.state();
+        EXPECT_GT(move.sign * (run.waitForNumber(move.position, [&](double v) { return move.sign * (v - from) > 0.0; }) -
+                               from),
+                  0.0)
+            << run.state();
+        for (const DerrickMove& other : kDerrickMoves) {
+            if (&other != &move) {
+                EXPECT_EQ("0", run.item(other.output)) << other.link << run.state();
+            }
+        }
+        run.panel().thirdLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+        EXPECT_EQ("0", run.waitFor(move.output, "0")) << run.state();
+        EXPECT_EQ("0.000000e+000", run.waitForSignal(move.rigOutput, "0.000000e+000")) << run.state();
+    }
 }
 
 // The water pump and the bailing water from the operator's keys, with the
@@ -316,8 +467,9 @@ void shutDownWithAndWithoutBackOff(OperatorRun& run)
 }
 
 // One run of App and Helvik for the functions in turn: the stingers in the
-// set-up mode first, then the water in the drilling mode, as the automatic
-// shutdown ends with the motors off.
+// set-up mode first (the base stingers, then on them the top stingers),
+// then the water in the drilling mode, as the automatic shutdown ends with
+// the motors off.
 TEST(HelvikAppFunctionTest, StingersWaterAndTheAutomaticShutdownFromThePanel)
 {
     OperatorRun run;
@@ -327,10 +479,23 @@ TEST(HelvikAppFunctionTest, StingersWaterAndTheAutomaticShutdownFromThePanel)
         moveTheBaseStingersOutInSetUp(run);
     }
     {
+        SCOPED_TRACE("top stingers in set-up");
+        moveTheTopStingersOutInSetUp(run);
+    }
+    {
         SCOPED_TRACE("water pump and bailing");
         runTheWaterPumpForTheBailingWater(run);
     }
     shutDownWithAndWithoutBackOff(run);
+}
+
+// The derrick's positioning in a run of its own: it starts with the
+// stingers as the rig stands at its start.
+TEST(HelvikAppFunctionTest, TheDerrickPositionedFromTheThirdLever)
+{
+    OperatorRun run;
+    ASSERT_TRUE(run.started());
+    positionTheDerrickFromTheThirdLever(run);
 }
 
 } // namespace

@@ -119,22 +119,37 @@ inline std::vector<std::uint8_t> keyboardFrame(int key, bool pressed)
 }
 constexpr std::uint32_t kPanelDecoderKeyboard = 5 * 128 + 88;
 
-// The frames of the panel's second decoder (DecT2 unit 1, node 89), which
-// carries the drill lever: its error-control frame, and on function code 3
-// the digital frame (0x02 and the pin bits; pins 6 and 7 are the middle
-// positions of the lever's Y and X axis) and the two analog frames (group
-// number, the five low bytes of its channels, then their two high bits
-// each; channels 6, 7 and 8 of group 1, its second to fourth, are the
-// lever's Y, X and Z axis).
+// The frames of the panel's decoders that carry its levers (DecT2 units 0
+// and 1, nodes 88 and 89): the error-control frame, and on function code 3
+// the digital frame (0x02 and the pin bits) and the two analog frames
+// (group number, the five low bytes of its channels, then their two high
+// bits each). The first decoder has the pipe-loader lever, the second the
+// drill lever and the third lever: the pipe-loader lever's and the third
+// lever's Y, X and Z axis are channels 0, 1 and 2 of group 0, the first
+// three, and pins 0 and 1 the middle positions of their Y and X axis; the
+// drill lever's are channels 6, 7 and 8 of group 1, its second to fourth,
+// and pins 6 and 7.
 constexpr std::uint32_t kLeverDecoderInputs = 3 * 128 + 89;
 constexpr std::uint32_t kLeverDecoderHeartbeat = 14 * 128 + 89;
 constexpr int kLeverNeutral = 511;
+// The analog frame of the group with its five channels' raw values.
+inline std::vector<std::uint8_t> analogGroupFrame(int group, const int (&channels)[5])
+{
+    std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(group), 0, 0, 0, 0, 0, 0, 0};
+    for (int k = 0; k < 5; ++k) {
+        bytes[1 + k] = static_cast<std::uint8_t>(channels[k] & 0xFF);
+        bytes[6 + k / 4] |= static_cast<std::uint8_t>((channels[k] >> 8 & 3) << 2 * (k % 4));
+    }
+    return bytes;
+}
 // A group with all five channels in the middle (511).
 inline std::vector<std::uint8_t> leverGroupFrame(int group)
 {
-    return {static_cast<std::uint8_t>(group), 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x55, 0x01};
+    const int n = kLeverNeutral;
+    return analogGroupFrame(group, {n, n, n, n, n});
 }
-// The digital frame with the middle-position pins of the X and Y axis.
+// The digital frame with the middle-position pins 6 and 7 of the X and Y
+// axis.
 inline std::vector<std::uint8_t> leverMiddleFrame(bool xMiddle, bool yMiddle)
 {
     return {0x02, static_cast<std::uint8_t>((xMiddle ? 0x80 : 0x00) | (yMiddle ? 0x40 : 0x00)), 0x00, 0x00};
@@ -142,14 +157,7 @@ inline std::vector<std::uint8_t> leverMiddleFrame(bool xMiddle, bool yMiddle)
 inline std::vector<std::uint8_t> leverAxesFrame(int x, int y, int z)
 {
     const int n = kLeverNeutral;
-    return {0x01,
-            static_cast<std::uint8_t>(n & 0xFF),
-            static_cast<std::uint8_t>(y & 0xFF),
-            static_cast<std::uint8_t>(x & 0xFF),
-            static_cast<std::uint8_t>(z & 0xFF),
-            static_cast<std::uint8_t>(n & 0xFF),
-            static_cast<std::uint8_t>((n >> 8 & 3) | (y >> 8 & 3) << 2 | (x >> 8 & 3) << 4 | (z >> 8 & 3) << 6),
-            static_cast<std::uint8_t>(n >> 8 & 3)};
+    return analogGroupFrame(1, {n, y, x, z, n});
 }
 
 // The value field of App's OTA reply 91 for the item's element, asked as
@@ -407,34 +415,20 @@ private:
 // Panel 0 as the operator works it, played on the bus as the operator-panel
 // instance would send it: the full simulator leaves the panel's decoders
 // out. The first decoder (node 88) sends the keys; after each SYNC both
-// decoders send their frames: the first one's pipe-loader lever and the
-// second one's (node 89) third lever in their middles (pins 0 and 1 of each
-// decoder their middle positions), the second one's drill lever as set. The
-// drill lever starts in its middle.
+// decoders send their frames with the levers as set. The levers start in
+// their middles.
 class PanelOperator {
 public:
-    explicit PanelOperator(RigRun& rig) : m_rig(rig), m_peer(rig.environment())
-    {
-        drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
-    }
+    explicit PanelOperator(RigRun& rig) : m_rig(rig), m_peer(rig.environment()) { sendLevers(); }
 
     bool isConnected() const { return m_peer.isConnected(); }
 
-    // The drill lever's raw axes (20 to 1000, kLeverNeutral its middle)
-    // from the next SYNC on.
-    void drillLever(int x, int y, int z)
-    {
-        const auto inMiddle = [](int axis) { return axis > kLeverNeutral - 20 && axis < kLeverNeutral + 20; };
-        const std::uint8_t pins = leverMiddleFrame(inMiddle(x), inMiddle(y))[1];
-        m_peer.answerSync({{kLeverDecoderHeartbeat - 1, {0x05}},
-                           {kLeverDecoderInputs - 1, {0x02, 0x03, 0x00, 0x00}},
-                           {kLeverDecoderInputs - 1, leverGroupFrame(0)},
-                           {kLeverDecoderInputs - 1, leverGroupFrame(1)},
-                           {kLeverDecoderHeartbeat, {0x05}},
-                           {kLeverDecoderInputs, {0x02, static_cast<std::uint8_t>(pins | 0x03), 0x00, 0x00}},
-                           {kLeverDecoderInputs, leverGroupFrame(0)},
-                           {kLeverDecoderInputs, leverAxesFrame(x, y, z)}});
-    }
+    // A lever's raw axes (20 to 1000, kLeverNeutral its middle) from the
+    // next SYNC on: the drill lever's, the pipe-loader lever's, the third
+    // lever's.
+    void drillLever(int x, int y, int z) { setLever(m_drillLever, x, y, z); }
+    void pipeLoaderLever(int x, int y, int z) { setLever(m_pipeLoaderLever, x, y, z); }
+    void thirdLever(int x, int y, int z) { setLever(m_thirdLever, x, y, z); }
 
     // The key of the first decoder pressed for 400 ms and released, then
     // 600 ms for App to take the release.
@@ -506,8 +500,46 @@ public:
     }
 
 private:
+    struct LeverAxes {
+        int x = kLeverNeutral;
+        int y = kLeverNeutral;
+        int z = kLeverNeutral;
+    };
+
+    void setLever(LeverAxes& lever, int x, int y, int z)
+    {
+        lever = {x, y, z};
+        sendLevers();
+    }
+    // Both decoders' frames after each SYNC, with the levers as set.
+    void sendLevers()
+    {
+        const auto inMiddle = [](int axis) { return axis > kLeverNeutral - 20 && axis < kLeverNeutral + 20; };
+        // The middle-position pins 6 and 7 of the lever, or shifted to 0 and 1.
+        const auto pins = [&](const LeverAxes& lever, int shift) {
+            return static_cast<std::uint8_t>(leverMiddleFrame(inMiddle(lever.x), inMiddle(lever.y))[1] >> shift);
+        };
+        const auto firstGroup = [](const LeverAxes& lever) {
+            const int n = kLeverNeutral;
+            return analogGroupFrame(0, {lever.y, lever.x, lever.z, n, n});
+        };
+        m_peer.answerSync(
+            {{kLeverDecoderHeartbeat - 1, {0x05}},
+             {kLeverDecoderInputs - 1, {0x02, pins(m_pipeLoaderLever, 6), 0x00, 0x00}},
+             {kLeverDecoderInputs - 1, firstGroup(m_pipeLoaderLever)},
+             {kLeverDecoderInputs - 1, leverGroupFrame(1)},
+             {kLeverDecoderHeartbeat, {0x05}},
+             {kLeverDecoderInputs,
+              {0x02, static_cast<std::uint8_t>(pins(m_drillLever, 0) | pins(m_thirdLever, 6)), 0x00, 0x00}},
+             {kLeverDecoderInputs, firstGroup(m_thirdLever)},
+             {kLeverDecoderInputs, leverAxesFrame(m_drillLever.x, m_drillLever.y, m_drillLever.z)}});
+    }
+
     RigRun& m_rig;
     MainNetPeer m_peer;
+    LeverAxes m_pipeLoaderLever;
+    LeverAxes m_drillLever;
+    LeverAxes m_thirdLever;
 };
 
 } // namespace rigrun
