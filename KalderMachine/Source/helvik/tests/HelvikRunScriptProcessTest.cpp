@@ -4,12 +4,15 @@
 // configuration that never comes; a run that finds one of its TCP ports
 // taken names the holder and starts nothing, and an option that App refuses
 // ends the run before anything starts; a refused run leaves no run folder.
+// Each start waits for its simulator however long it takes, and a simulator
+// that ends before it is ready ends the run.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "HelvikProcessTools.h"
+#include "RigRunTools.h"
 
 namespace {
 
@@ -37,6 +41,98 @@ void addRunSettings(Environment& environment, const std::string& run)
     environment.push_back({"KALDER_NO_BUILD", "1"});
     environment.push_back({"KALDER_BUILD", fs::path(KALDER_APP_PROGRAM).parent_path().parent_path().string()});
     environment.push_back({"KALDER_RUN_DIR", run});
+}
+
+void writeProgram(const std::string& path, const std::string& text)
+{
+    std::ofstream(path) << "#!/bin/sh\n" << text;
+    fs::permissions(path, fs::perms::owner_all);
+}
+
+// A build folder of stand-ins for the programs and a clock for the script:
+// its "sleep" returns at once and counts a tick in ticks, so that a wait of
+// the script that gave up after a fixed time would do so at once. The
+// stand-ins note in the folder what they found at their start: the
+// operator-panel instance waiting (opsim-ready) when the master starts, the
+// master chosen (master-ready) when App starts. The operator-panel instance
+// waits for its configuration only 500 of the script's ticks after its
+// start, the master is chosen 500 ticks after its own; both run until App
+// has ended (app-ended). With STUB_OPSIM_ENDS set the operator-panel
+// instance ends with status 4 before it waits.
+struct StandInBuild {
+    HelvikTestFolder folder;
+    const std::string build = folder.path + "/build";
+    const std::string clock = folder.path + "/clock";
+
+    StandInBuild()
+    {
+        fs::create_directories(build + "/bin");
+        fs::create_directories(clock);
+        writeProgram(clock + "/sleep", "echo >> \"$STUB_FOLDER/ticks\"\n");
+        const std::string ticks = "ticks() { cat \"$STUB_FOLDER/ticks\" 2>/dev/null | wc -l; }\n"
+                                  "after_ticks() {\n"
+                                  "  until [ \"$(ticks)\" -ge \"$1\" ]; do\n"
+                                  "    [ ! -f \"$STUB_FOLDER/app-ended\" ] || exit 0\n"
+                                  "    /bin/sleep 0.01\n"
+                                  "  done\n"
+                                  "}\n";
+        writeProgram(build + "/bin/Helvik",
+                     ticks + "if [ \"${1:-}\" = -OpSim ]; then\n"
+                             "  echo 'mailboxes = 1'\n"
+                             "  [ -z \"${STUB_OPSIM_ENDS:-}\" ] || exit 4\n"
+                             "  after_ticks $(($(ticks) + 500))\n"
+                             "  echo 'mailboxes = 2'\n"
+                             "else\n"
+                             "  ! grep -q 'mailboxes = 2' ../opsim/OpSim.log || : > \"$STUB_FOLDER/opsim-ready\"\n"
+                             "  after_ticks $(($(ticks) + 500))\n"
+                             "  echo \"I'm the net master\"\n"
+                             "fi\n"
+                             "after_ticks 1000000000\n");
+        writeProgram(build + "/bin/App",
+                     "for a; do\n"
+                     "  [ \"$a\" != --scripts-run-end-of-options ] || { echo \"App: unknown option $a\" >&2; exit 2; }\n"
+                     "done\n"
+                     "! grep -q \"I'm the net master\" ../helvik/Helvik.log || : > \"$STUB_FOLDER/master-ready\"\n"
+                     ": > \"$STUB_FOLDER/app-ended\"\n");
+    }
+    std::vector<std::pair<std::string, std::string>> environment() const
+    {
+        const char* path = std::getenv("PATH");
+        return {{"KALDER_NO_BUILD", "1"},
+                {"KALDER_BUILD", build},
+                {"KALDER_RUN_DIR", folder.path + "/run"},
+                {"KALDER_BLANK", "1"},
+                {"STUB_FOLDER", folder.path},
+                {"PATH", clock + ":" + (path != nullptr ? path : "/usr/bin:/bin")}};
+    }
+    bool noted(const char* name) const { return fs::exists(folder.path + "/" + name); }
+};
+
+TEST(HelvikRunScriptProcessTest, EachStartWaitsForItsSimulatorAsLongAsItRuns)
+{
+    // The run's fixed ports are this test's alone.
+    useOwnLoopback();
+    {
+        StandInBuild stand;
+        ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT}, stand.folder.path, stand.environment());
+        EXPECT_EQ(0, script.waitForExit(std::chrono::seconds(60))) << script.output();
+        EXPECT_TRUE(stand.noted("opsim-ready")) << "the master started before the panel instance waited\n"
+                                                << script.output();
+        EXPECT_TRUE(stand.noted("master-ready")) << "App started before the master was chosen\n" << script.output();
+        EXPECT_TRUE(stand.noted("app-ended")) << script.output();
+    }
+    {
+        StandInBuild stand;
+        auto environment = stand.environment();
+        environment.push_back({"STUB_OPSIM_ENDS", "1"});
+        ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT}, stand.folder.path, environment);
+        EXPECT_EQ(1, script.waitForExit(std::chrono::seconds(60))) << script.output();
+        EXPECT_NE(std::string::npos,
+                  script.output().find("scripts/run: Helvik -OpSim ended before it was ready; its output is in " +
+                                       stand.folder.path + "/run/opsim/OpSim.log."))
+            << script.output();
+        EXPECT_FALSE(stand.noted("app-ended")) << script.output();
+    }
 }
 
 TEST(HelvikRunScriptProcessTest, HelpPrintsTheScriptsUsageAndStartsNothing)

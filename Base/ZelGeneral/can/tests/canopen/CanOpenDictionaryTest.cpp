@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ZelBasicTest/FailedChecks.h"
@@ -139,6 +140,27 @@ TEST(CanOpenClientDictionaryTest, MapsByTheirKeyItemsWithTheFirstEntryWinning)
     // Entries added after the build are not found.
     dictionary.addDownloadEntry(clientEntry(-40, -41));
     EXPECT_FALSE(dictionary.findDownloadEntry(-40, found));
+}
+
+// The client process clears the flag in the dictionary's own entry while
+// another thread copies that entry through a look-up; the copies made after
+// the clear carry it.
+TEST(CanOpenClientDictionaryTest, TheFirstChangeIsClearedWhileAnotherThreadCopiesTheEntry)
+{
+    CanOpenClientDictionary dictionary;
+    dictionary.addUploadEntry(clientEntry(-10, -11));
+    dictionary.buildMaps();
+    std::thread lookUps([&dictionary] {
+        CanOpenClientDictionaryItem copy = clientEntry(-99, -99);
+        do {
+            ASSERT_TRUE(dictionary.findUploadEntry(-11, copy));
+        } while (copy.testAndClearSkipFirstChange());
+    });
+    CanOpenClientDictionaryItem* own = dictionary.getUploadEntry(-11);
+    ASSERT_NE(nullptr, own);
+    EXPECT_TRUE(own->testAndClearSkipFirstChange());
+    lookUps.join();
+    EXPECT_FALSE(own->testAndClearSkipFirstChange());
 }
 
 TEST(CanOpenClientDictionaryTest, SubscribesTheKeysUploadsFirst)

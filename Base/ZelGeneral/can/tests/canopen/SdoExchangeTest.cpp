@@ -151,6 +151,9 @@ protected:
     }
 
     sdotest::SdoBus m_bus;
+    // Every transfer here is answered but those of the tests that make the
+    // time-outs short again.
+    sdotest::EngineTimeouts m_timeouts;
     TestDisks m_disks;
     sdotest::TestDataBase m_database;
     SDOSingleModuleMutexProvider m_provider;
@@ -349,6 +352,8 @@ TEST_F(SdoExchangeTest, CompressedAndStagedFilesArriveWhole)
 // before it answers an upload.
 TEST_F(SdoExchangeTest, AFileThatCannotBeCompressedIsNotSent)
 {
+    // The client's upload waits for an answer that does not come.
+    const sdotest::ShortTimeouts timeouts;
     serveFile(true, false);
     startServer();
     FailedChecks checks;
@@ -448,6 +453,7 @@ TEST_F(SdoExchangeTest, TransfersToTwoServersFromTwoThreadsKeepTheirAnswersApart
 
 TEST_F(SdoExchangeTest, UnservedObjectsAndModulesFailAfterTheirTimeOuts)
 {
+    const sdotest::ShortTimeouts timeouts;
     startServer();
     FailedChecks checks;
     unsigned char buffer[4] = {};

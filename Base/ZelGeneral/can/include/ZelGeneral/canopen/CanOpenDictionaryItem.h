@@ -27,8 +27,8 @@
 #ifndef ZELGENERAL_CANOPEN_CANOPENDICTIONARYITEM_H
 #define ZELGENERAL_CANOPEN_CANOPENDICTIONARYITEM_H
 
+#include <atomic>
 #include <cstdint>
-#include <utility>
 
 #include "ZelBasic/ZelString.h"
 
@@ -93,14 +93,25 @@ private:
 
 // The first change of an entry's trigger item, which is no request
 // (the value the item comes up with): set when the entry is made, cleared
-// by the first test.
+// by the first test. The client process clears it in the dictionary's own
+// entry while other threads copy that entry (the dictionary's look-ups):
+// the flag is atomic, and a copy takes its value of the moment.
 class FirstChangeSkip {
 public:
+    FirstChangeSkip() = default;
+    FirstChangeSkip(const FirstChangeSkip& other) : m_set(other.m_set.load()) {}
+    FirstChangeSkip& operator=(const FirstChangeSkip& other)
+    {
+        m_set.store(other.m_set.load());
+        return *this;
+    }
+    ~FirstChangeSkip() = default;
+
     // The first call clears the flag and answers true; later calls false.
-    bool testAndClear() { return std::exchange(m_set, false); }
+    bool testAndClear() { return m_set.exchange(false); }
 
 private:
-    bool m_set = true;
+    std::atomic<bool> m_set{true};
 };
 
 // A client download or upload entry: the server module is given directly

@@ -7,7 +7,8 @@
 // module 30 that node on net 1, the client of broadcasts.
 //
 // Files live in the temporary disk folders of TestDisks (disk 2, "S1D").
-// The SDO time-outs are short while the world lives.
+// The SDO time-outs are short while the world lives (EngineTimeouts gives
+// the engines' own back).
 #ifndef ZELGENERAL_TESTS_CANOPEN_SDOTESTSUPPORT_H
 #define ZELGENERAL_TESTS_CANOPEN_SDOTESTSUPPORT_H
 
@@ -85,6 +86,15 @@ struct ShortTimeouts {
         CanOpenSdoTimeouts::blockRetryPause.set(50);
     }
     ~ShortTimeouts() { zel::can_open::CanOpenSdoTimeouts::restoreDefaults(); }
+};
+
+// The engines' own time-outs from its making, inside a world of short ones:
+// for the transfers that are to be answered, which a loaded machine (the
+// ThreadSanitizer build among other builds) may hold back beyond the short
+// ones between two frames. A test that waits for a time-out makes them
+// short again (ShortTimeouts).
+struct EngineTimeouts {
+    EngineTimeouts() { zel::can_open::CanOpenSdoTimeouts::restoreDefaults(); }
 };
 
 // The bus with both nets, their tasks running, and a raw peer.
