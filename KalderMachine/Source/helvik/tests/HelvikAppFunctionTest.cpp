@@ -180,7 +180,8 @@ public:
               "DBI_DRILLING_ACTIVE", "DBI_INP_V_LENGTH_SENS", "DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING",
               "DBI_OUT_R_THRUST_CYL_FEED_DOWN", "DBI_OUT_R_THRUST_CYL_FEED_UP", "DBI_DRI_SIGNED_NET_FORCE_IN_KN",
               "DBI_STINGERS_STATE_ID", "DBI_HAS_ANY_STINGER_ROCK_CONTACT", "DBI_OUT_R_DERRICK_TRAVERSE",
-              "DBI_OUT_R_DERRICK_ROTATION", "DBI_OUT_R_DERRICK_TILT"}) {
+              "DBI_OUT_R_DERRICK_ROTATION", "DBI_OUT_R_DERRICK_TILT", "DBI_ACTIVE_STINGER_PRESSURE_BAR",
+              "DBI_DERRICK_ANGLE_DIFF", "DBI_STINGER_MOVE_ALARM_VOLUME_VALUE"}) {
             text += std::string(name) + "=" + item(name) + " ";
         }
         m_rig.eventLine().readFor(milliseconds(200));
@@ -388,6 +389,71 @@ void positionTheDerrickFromTheThirdLever(OperatorRun& run)
     }
 }
 
+// The auto stinger key: the second decoder's key 0. EV_STINGER_AUTO_STINGER
+// (on while the top stingers are pressed in the automatic stinger mode) and
+// EV_AUTO_STINGER_ON_TO_DRILL (a drill start refused without it).
+constexpr int kAutoStingerKey = 0;
+constexpr int kAutoStingerOn = 20640;
+constexpr int kAutoStingerOnToDrill = 20611;
+
+// Drilling on the top stingers pressed against the rock, with the stingers
+// no longer ignored at a drill start (the service setting off on the
+// display). With the base, then the top stingers out to their rock
+// contact but not pressed, the drill lever starts nothing
+// (EV_AUTO_STINGER_ON_TO_DRILL). Back in the set-up mode, the derrick's
+// start angles taken on the display, the auto stinger key and the top
+// stingers' lever out ramp their pressure up (STopRampUpPressure, state 14)
+// and hold it with the auto-press valve open (STopValveOpenAuto, state 15,
+// EV_STINGER_AUTO_STINGER). Then the drill lever starts the drilling, which
+// goes on while the stingers hold, until the lever's bar stops it; in the
+// set-up mode the auto stinger key again closes the valve (STopValveClosed,
+// state 16).
+void drillOnTheTopStingersInTheAutomaticMode(OperatorRun& run)
+{
+    ASSERT_TRUE(run.display("DBI_IGNORE_STINGERS_AT_DRILLING", "62", "0"));
+    ASSERT_NO_FATAL_FAILURE(moveTheBaseStingersOutInSetUp(run));
+    ASSERT_NO_FATAL_FAILURE(moveTheTopStingersOutInSetUp(run));
+    ASSERT_NO_FATAL_FAILURE(run.enterDrillingMode());
+    run.forgetEvents();
+    run.panel().drillLever(kLeverNeutral, 900, kLeverNeutral);
+    EXPECT_TRUE(run.waitForEvent(kAutoStingerOnToDrill, seconds(10))) << run.state();
+    EXPECT_EQ("0", run.item("DBI_DRILLING_ACTIVE")) << run.state();
+    run.panel().drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+    EXPECT_EQ("1", run.waitFor("DBI_LEV_OP_IS_CENTERED", "1")) << run.state();
+    run.app().waitFor("Program ended by signal", 0, seconds(1));
+    run.panel().press(13);
+    ASSERT_EQ("3", run.waitFor("DBI_KM_MACHINE_MODE", "3")) << run.state();
+
+    ASSERT_TRUE(run.display("DBI_TRIG_SET_DERRICK_INC_START_VALUES", "62", "1"));
+    run.forgetEvents();
+    run.panel().pressOnSecondDecoder(kAutoStingerKey);
+    run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, 900);
+    EXPECT_EQ("15", run.waitFor("DBI_STINGERS_STATE_ID", "15")) << run.state();
+    EXPECT_TRUE(run.waitForEvent(kAutoStingerOn, seconds(10))) << run.state();
+    run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+    EXPECT_EQ("1", run.waitFor("DBI_LEV_OP_IS_CENTERED", "1")) << run.state();
+
+    ASSERT_NO_FATAL_FAILURE(run.enterDrillingMode());
+    ASSERT_NO_FATAL_FAILURE(run.drillFromTheLever());
+    run.app().waitFor("Program ended by signal", 0, seconds(5));
+    EXPECT_EQ("15", run.item("DBI_STINGERS_STATE_ID")) << run.state();
+    EXPECT_EQ("1", run.item("DBI_DRILLING_ACTIVE")) << run.state();
+    EXPECT_NE("0", run.item("DBI_OUT_R_THRUST_CYL_FEED_DOWN")) << run.state();
+
+    run.panel().drillLever(kLeverNeutral, kLeverNeutral, 900);
+    EXPECT_EQ("0", run.waitFor("DBI_DRILLING_ACTIVE", "0")) << run.state();
+    EXPECT_EQ("0", run.waitFor("DBI_OUT_R_THRUST_CYL_FEED_DOWN", "0")) << run.state();
+    run.panel().drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
+    EXPECT_EQ("1", run.waitFor("DBI_LEV_OP_IS_CENTERED", "1")) << run.state();
+    EXPECT_EQ("15", run.item("DBI_STINGERS_STATE_ID")) << run.state();
+    run.app().waitFor("Program ended by signal", 0, seconds(1));
+
+    run.panel().press(13);
+    ASSERT_EQ("3", run.waitFor("DBI_KM_MACHINE_MODE", "3")) << run.state();
+    run.panel().pressOnSecondDecoder(kAutoStingerKey);
+    EXPECT_EQ("16", run.waitFor("DBI_STINGERS_STATE_ID", "16")) << run.state();
+}
+
 // The water pump and the bailing water from the operator's keys, with the
 // drive motor running: the water pump key enables the pump (state 3, idle:
 // no water wanted), the bailing key asks for water, so the pump starts and
@@ -496,6 +562,14 @@ TEST(HelvikAppFunctionTest, TheDerrickPositionedFromTheThirdLever)
     OperatorRun run;
     ASSERT_TRUE(run.started());
     positionTheDerrickFromTheThirdLever(run);
+}
+
+// Drilling on the stingers in a run of its own.
+TEST(HelvikAppFunctionTest, DrillingOnTheTopStingersInTheAutomaticMode)
+{
+    OperatorRun run;
+    ASSERT_TRUE(run.started());
+    drillOnTheTopStingersInTheAutomaticMode(run);
 }
 
 } // namespace

@@ -118,6 +118,8 @@ inline std::vector<std::uint8_t> keyboardFrame(int key, bool pressed)
     return bytes;
 }
 constexpr std::uint32_t kPanelDecoderKeyboard = 5 * 128 + 88;
+// The keyboard frame of the panel's second decoder (DecT2 unit 1, node 89).
+constexpr std::uint32_t kPanelSecondDecoderKeyboard = 5 * 128 + 89;
 
 // The frames of the panel's decoders that carry its levers (DecT2 units 0
 // and 1, nodes 88 and 89): the error-control frame, and on function code 3
@@ -430,15 +432,10 @@ public:
     void pipeLoaderLever(int x, int y, int z) { setLever(m_pipeLoaderLever, x, y, z); }
     void thirdLever(int x, int y, int z) { setLever(m_thirdLever, x, y, z); }
 
-    // The key of the first decoder pressed for 400 ms and released, then
-    // 600 ms for App to take the release.
-    void press(int key)
-    {
-        m_peer.send(kPanelDecoderKeyboard, keyboardFrame(key, true));
-        m_rig.app().waitFor("Program ended by signal", 0, std::chrono::milliseconds(400));
-        m_peer.send(kPanelDecoderKeyboard, keyboardFrame(key, false));
-        m_rig.app().waitFor("Program ended by signal", 0, std::chrono::milliseconds(600));
-    }
+    // The key of the first decoder, or of the second, pressed for 400 ms
+    // and released, then 600 ms for App to take the release.
+    void press(int key) { pressOn(kPanelDecoderKeyboard, key); }
+    void pressOnSecondDecoder(int key) { pressOn(kPanelSecondDecoderKeyboard, key); }
 
     // The drill lever calibrated as the operator does it on the display (the
     // calibration switched on with the lever in its middle, each axis moved
@@ -506,6 +503,13 @@ private:
         int z = kLeverNeutral;
     };
 
+    void pressOn(std::uint32_t keyboard, int key)
+    {
+        m_peer.send(keyboard, keyboardFrame(key, true));
+        m_rig.app().waitFor("Program ended by signal", 0, std::chrono::milliseconds(400));
+        m_peer.send(keyboard, keyboardFrame(key, false));
+        m_rig.app().waitFor("Program ended by signal", 0, std::chrono::milliseconds(600));
+    }
     void setLever(LeverAxes& lever, int x, int y, int z)
     {
         lever = {x, y, z};
