@@ -346,7 +346,8 @@ void RBDrillActions::repeatRotationStep()
         return;
     }
     const int command = m_parts.drillInputManager->getCommand();
-    if (command != rb::drillfsm::DrillCmd_StartOrIncreaseRotation && command != rb::drillfsm::DrillCmd_DecreaseRotation) {
+    if (command != rb::drillfsm::DrillCmd_StartOrIncreaseRotation &&
+        command != rb::drillfsm::DrillCmd_DecreaseRotation) {
         m_lastSteppedCommand = rb::drillfsm::DrillCmd_None;
         return;
     }
