@@ -16,11 +16,15 @@ macro(kalder_register_test name)
   set(folder ${WORKDIR}/run/${folder_name})
   file(MAKE_DIRECTORY ${folder})
   set(timeout ${TIMEOUT})
+  # A long suite starts among the first when CTest has no measured costs
+  # (a new build folder): last, it would run alone at the end.
+  set(cost "")
   if(suite IN_LIST long_suites)
     set(timeout ${LONG_TIMEOUT})
+    set(cost " COST ${LONG_TIMEOUT}")
   endif()
   string(APPEND script "add_test([=[${name}]=] [=[${PROGRAM}]=] [=[--gtest_filter=${name}]=])\n")
-  string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${folder}]=] TIMEOUT ${timeout} LABELS ${program_name}"
+  string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${folder}]=] TIMEOUT ${timeout}${cost} LABELS ${program_name}"
     " FIXTURES_REQUIRED kalder_test_spaces ENVIRONMENT [=[KALDER_TEST_SPACES=${SPACES}]=])\n")
 endmacro()
 execute_process(COMMAND ${PROGRAM} --gtest_list_tests

@@ -17,7 +17,6 @@ constexpr std::uint64_t kBackOffTimeoutMs = 180000;
 constexpr std::uint64_t kStopDrillingMarginMs = 3500;
 constexpr std::uint64_t kFailedRampMarginMs = 2000;
 constexpr double kBackOffDistanceMm = 80.0;
-constexpr double kStartRpmReachedFactor = 1.2;
 
 // The normal stop of the drilling, with the stop ramp and a margin for it
 // on the step timer.

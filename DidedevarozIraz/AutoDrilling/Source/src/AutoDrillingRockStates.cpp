@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kWorkRpmReachedShare = 0.8;
 constexpr double kVoidDetectionMargin = 1.2;
-constexpr double kStartRpmReachedFactor = 1.2;
 
 // While the rotation speed ramps the net force may not pass the normal
 // max net force of the mode; true when it did and the sequence quits.

@@ -7,6 +7,10 @@
 
 namespace rb::autoDrilling {
 
+// The rotation speed counts as down at the start speed once it is below
+// this share of the start speed.
+constexpr double kStartRpmReachedFactor = 1.2;
+
 class StateSupport {
 public:
     // The start and run conditions, the first failing one reported:

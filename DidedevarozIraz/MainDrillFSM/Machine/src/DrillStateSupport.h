@@ -8,6 +8,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "DrillControl/PositionKalderMachine.h"
+#include "MainDrillFSM/DrillCommands.h"
 #include "MainDrillFSM/DrillIdleStates.h"
 #include "MainDrillFSM/DrillInput.h"
 #include "MainDrillFSM/ManAutDrillFSM.h"
@@ -15,7 +16,7 @@
 
 namespace drillstates {
 
-constexpr int kNoCommand = 11;
+constexpr int kNoCommand = rb::drillfsm::DrillCmd_None;
 
 template <class Ev>
 void publish(ManAutDrillFSM* fsm)

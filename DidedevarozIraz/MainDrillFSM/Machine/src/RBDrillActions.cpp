@@ -14,6 +14,7 @@
 #include "DrillControl/RemoteLeverPair.h"
 #include "DrillControl/ThrustParam.h"
 #include "Gearbox/IKeyLed.h"
+#include "MainDrillFSM/DrillCommands.h"
 #include "MainDrillFSM/DrillFsmEvents.h"
 #include "MainDrillFSM/DrillInput.h"
 #include "MainDrillFSM/ICompensationTable.h"
@@ -38,9 +39,6 @@ namespace {
 const char* const kDrillActionsSource = "DidedevarozIraz/MainDrillFSM/Source/RBDrillActions";
 constexpr int kFeedHistoryLength = 200;
 constexpr int kNetForceSampleCount = 400;
-constexpr int kNoCommand = 11;
-constexpr int kIncreaseRotation = 5;
-constexpr int kDecreaseRotation = 6;
 
 // The drilling events go to the drill context's own event service, which
 // hands them to the handlers of that context.
@@ -95,7 +93,7 @@ RBDrillActions::RBDrillActions(const Collaborators& parts, const Options& option
       m_keyLedNumber(options.keyLedNumber),
       m_pressureHistory(kFeedHistoryLength),
       m_flowHistory(kFeedHistoryLength),
-      m_lastSteppedCommand(kNoCommand),
+      m_lastSteppedCommand(rb::drillfsm::DrillCmd_None),
       m_netForceResetWatch(ticks),
       m_backOffWatch(ticks),
       m_rotationStepWatch(ticks)
@@ -348,22 +346,23 @@ void RBDrillActions::repeatRotationStep()
         return;
     }
     const int command = m_parts.drillInputManager->getCommand();
-    if (command != kIncreaseRotation && command != kDecreaseRotation) {
-        m_lastSteppedCommand = kNoCommand;
+    if (command != rb::drillfsm::DrillCmd_StartOrIncreaseRotation &&
+        command != rb::drillfsm::DrillCmd_DecreaseRotation) {
+        m_lastSteppedCommand = rb::drillfsm::DrillCmd_None;
         return;
     }
     if (m_lastSteppedCommand == command && !m_rotationStepWatch.isExpired()) {
         return;
     }
     m_lastSteppedCommand = command;
-    stepRotationSpeed(command == kDecreaseRotation ? 1 : 0);
+    stepRotationSpeed(command == rb::drillfsm::DrillCmd_DecreaseRotation ? 1 : 0);
     m_rotationStepWatch.startWithTimeout(kRotationStepRepeatMs, true);
 }
 
 void RBDrillActions::setAutoRotationOn(bool on)
 {
     m_autoRotationOn = on;
-    m_lastSteppedCommand = kNoCommand;
+    m_lastSteppedCommand = rb::drillfsm::DrillCmd_None;
 }
 
 void RBDrillActions::startBackOffTimer(int ms)

@@ -10,9 +10,11 @@ namespace rb::test {
 namespace {
 
 // A pulse wakes only a process that waits: it is repeated this often, with
-// this wait for the answer, before the cycle counts as failed.
-constexpr int kSyncMasterPulses = 200;
-constexpr std::uint32_t kSyncMasterPulseWaitMs = 25;
+// this wait for the answer, before the cycle counts as failed (5 s). The
+// process goes back to waiting just after its ready mail, so the pulse
+// sent on that mail is mostly lost: a short wait, not 25 ms in each phase.
+constexpr int kSyncMasterPulses = 2500;
+constexpr std::uint32_t kSyncMasterPulseWaitMs = 2;
 
 } // namespace
 

@@ -307,15 +307,19 @@ void MachineCycleRig::setCycle(const std::function<void()>& work)
 void MachineCycleRig::syncPhase(std::int32_t readyMailId, bool postRun)
 {
     RigSyncMaster& master = *RigProgram::instance().master;
-    // Up to a minute: the first phase of a program meets the contexts still
-    // starting, which a fully loaded test machine may hold up for seconds.
-    for (int attempt = 0; attempt < 3000; ++attempt) {
+    // A pulse wakes the context only while it waits for it, and it goes
+    // back to waiting just after its ready mail: the pulse sent on that mail
+    // is mostly lost, so it is repeated after a short wait (2 ms, not one
+    // lost pulse of 20 ms in each phase). Up to a minute: the first phase of
+    // a program meets the contexts still starting, which a fully loaded test
+    // machine may hold up for seconds.
+    for (int attempt = 0; attempt < 30000; ++attempt) {
         if (postRun) {
             SyncProcess::triggerPostRunSync(kRigSyncGroup);
         } else {
             SyncProcess::triggerSync(kRigSyncGroup);
         }
-        if (master.awaitMail(readyMailId, m_processId, 20)) {
+        if (master.awaitMail(readyMailId, m_processId, 2)) {
             return;
         }
     }
