@@ -396,6 +396,17 @@ constexpr int kAutoStingerKey = 0;
 constexpr int kAutoStingerOn = 20640;
 constexpr int kAutoStingerOnToDrill = 20611;
 
+// What the mode key's way from the drilling mode back to the set-up mode
+// asks: the levers in their middles, no drilling and no thrust on, the
+// thrust motor running.
+void waitForTheWayBackToSetUp(OperatorRun& run)
+{
+    EXPECT_EQ("1", run.waitFor("DBI_LEV_OP_IS_CENTERED", "1")) << run.state();
+    EXPECT_EQ("0", run.waitFor("DBI_DRILLING_ACTIVE", "0")) << run.state();
+    EXPECT_EQ("0", run.waitFor("DBI_GUI_THRUST_ON", "0")) << run.state();
+    EXPECT_EQ("1", run.waitFor("DBI_THRUST_MOTOR_RUNNING", "1")) << run.state();
+}
+
 // Drilling on the top stingers pressed against the rock, with the stingers
 // no longer ignored at a drill start (the service setting off on the
 // display). With the base, then the top stingers out to their rock
@@ -419,8 +430,7 @@ void drillOnTheTopStingersInTheAutomaticMode(OperatorRun& run)
     EXPECT_TRUE(run.waitForEvent(kAutoStingerOnToDrill, seconds(10))) << run.state();
     EXPECT_EQ("0", run.item("DBI_DRILLING_ACTIVE")) << run.state();
     run.panel().drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
-    EXPECT_EQ("1", run.waitFor("DBI_LEV_OP_IS_CENTERED", "1")) << run.state();
-    run.app().waitFor("Program ended by signal", 0, seconds(1));
+    ASSERT_NO_FATAL_FAILURE(waitForTheWayBackToSetUp(run));
     run.panel().press(13);
     ASSERT_EQ("3", run.waitFor("DBI_KM_MACHINE_MODE", "3")) << run.state();
 
@@ -444,9 +454,8 @@ void drillOnTheTopStingersInTheAutomaticMode(OperatorRun& run)
     EXPECT_EQ("0", run.waitFor("DBI_DRILLING_ACTIVE", "0")) << run.state();
     EXPECT_EQ("0", run.waitFor("DBI_OUT_R_THRUST_CYL_FEED_DOWN", "0")) << run.state();
     run.panel().drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
-    EXPECT_EQ("1", run.waitFor("DBI_LEV_OP_IS_CENTERED", "1")) << run.state();
+    ASSERT_NO_FATAL_FAILURE(waitForTheWayBackToSetUp(run));
     EXPECT_EQ("15", run.item("DBI_STINGERS_STATE_ID")) << run.state();
-    run.app().waitFor("Program ended by signal", 0, seconds(1));
 
     run.panel().press(13);
     ASSERT_EQ("3", run.waitFor("DBI_KM_MACHINE_MODE", "3")) << run.state();
