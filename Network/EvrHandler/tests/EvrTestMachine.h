@@ -4,8 +4,10 @@
 #ifndef EVRHANDLER_TESTS_EVRTESTMACHINE_H
 #define EVRHANDLER_TESTS_EVRTESTMACHINE_H
 
+#include <poll.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -175,18 +177,30 @@ public:
         send(evr::finishFrame(body));
         return readLine(milliseconds);
     }
-    // Sends the bytes again and again without waiting until the connection
-    // takes no more, as a client that never reads its answers does once
-    // both ways are full; answers the bytes taken.
+    // Sends the bytes again and again, one stream of them, until the
+    // connection has taken none for half a second, as a client that never
+    // reads its answers does once both ways are full: the server then waits
+    // in a send for the client (it no longer reads, or the connection would
+    // take more). Answers the bytes taken.
     std::size_t fill(const std::string& bytes)
     {
         std::size_t taken = 0;
         for (;;) {
-            const ssize_t n = ::send(m_socket.getHandle(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-            if (n <= 0) {
+            const char* from = bytes.data() + m_fillOffset;
+            const std::size_t left = bytes.size() - m_fillOffset;
+            const ssize_t n = ::send(m_socket.getHandle(), from, left, MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n > 0) {
+                taken += static_cast<std::size_t>(n);
+                m_fillOffset = (m_fillOffset + static_cast<std::size_t>(n)) % bytes.size();
+                continue;
+            }
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
                 return taken;
             }
-            taken += static_cast<std::size_t>(n);
+            pollfd writable{m_socket.getHandle(), POLLOUT, 0};
+            if (::poll(&writable, 1, 500) <= 0) {
+                return taken;
+            }
         }
     }
     void close() { m_socket.close(); }
@@ -202,6 +216,9 @@ private:
     zel::network::ZelSocket m_socket;
     bool m_connected = false;
     std::string m_buffer;
+    // Where the next fill goes on in its bytes: the stream stays whole
+    // frames across a send the connection took in part.
+    std::size_t m_fillOffset = 0;
 };
 
 } // namespace evrtest
