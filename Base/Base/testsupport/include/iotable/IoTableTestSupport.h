@@ -16,6 +16,26 @@
 
 namespace iotest {
 
+// The values of a point of a module's channel on every machine type, unit
+// and configuration, without links, attributes -1, -1 and the third as
+// given.
+inline IoPointParams pointEverywhere(IoType type, std::int32_t tableId, std::int32_t net, std::int32_t instance,
+                                     std::int32_t connector, const char* marking, std::int32_t attribute3)
+{
+    IoPointParams point;
+    point.channelType = type;
+    point.tableId = tableId;
+    point.net = net;
+    point.moduleInstance = instance;
+    point.connector = connector;
+    point.machineTypeMask = BitMask128::ALL;
+    point.unitMask = BitMask128::ALL;
+    point.configMask = BitMask128::ALL;
+    point.marking = marking;
+    point.attribute3 = attribute3;
+    return point;
+}
+
 // An I/O module object that is nothing but its net: the table only keeps
 // pointers and asks their net through the installed reader.
 class NetOnlyIoObject : public IOBase {
@@ -99,18 +119,7 @@ public:
     static IoPointParams pointParams(IoType type, std::int32_t tableId, std::int32_t net, std::int32_t instance,
                                      std::int32_t connector)
     {
-        IoPointParams point;
-        point.channelType = type;
-        point.tableId = tableId;
-        point.net = net;
-        point.moduleInstance = instance;
-        point.connector = connector;
-        point.machineTypeMask = BitMask128::ALL;
-        point.unitMask = BitMask128::ALL;
-        point.configMask = BitMask128::ALL;
-        point.marking = "B1";
-        point.attribute3 = 1081;
-        return point;
+        return pointEverywhere(type, tableId, net, instance, connector, "B1", 1081);
     }
     // Such a point with its sets and marking.
     void point(IoType type, std::int32_t tableId, std::int32_t net, std::int32_t instance, std::int32_t connector,

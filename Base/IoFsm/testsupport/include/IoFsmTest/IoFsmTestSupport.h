@@ -21,6 +21,7 @@
 #include "ZelGeneral/exception/SafetyActuationConfiguration.h"
 #include "ZelGeneral/mail/Message.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "iotable/IoTableTestSupport.h"
 #include "process/ProcessTestSupport.h"
 
 namespace fsmtest {
@@ -208,18 +209,7 @@ public:
 inline IoPointParams pointEverywhere(IoType type, std::int32_t tableId, std::int32_t net, std::int32_t instance,
                                      std::int32_t connector, const char* marking)
 {
-    IoPointParams point;
-    point.channelType = type;
-    point.tableId = tableId;
-    point.net = net;
-    point.moduleInstance = instance;
-    point.connector = connector;
-    point.machineTypeMask = BitMask128::ALL;
-    point.unitMask = BitMask128::ALL;
-    point.configMask = BitMask128::ALL;
-    point.marking = marking;
-    point.attribute3 = 0;
-    return point;
+    return iotest::pointEverywhere(type, tableId, net, instance, connector, marking, 0);
 }
 
 struct InitPoint {
