@@ -110,12 +110,13 @@ TEST(BaseProcessMapTest, NamedLogicalNumbersAreTheirFamilies)
         {"PeerManagerContext", BaseProcessMap::kPeerManagerContext},
         {"QuorNodeManagerContext", BaseProcessMap::kQuorNodeManagerContext},
     };
-    for (const auto& [stem, logical] : named) {
-        const BaseProcessFamily* family = std::find_if(table, table + families, [&](const BaseProcessFamily& f) {
+    for (const auto& entry : named) {
+        const char* stem = entry.first;
+        const BaseProcessFamily* family = std::find_if(table, table + families, [stem](const BaseProcessFamily& f) {
             return std::string(f.stem) == stem;
         });
         ASSERT_NE(family, table + families) << stem;
-        EXPECT_EQ(family->logicalNumber, logical) << stem;
+        EXPECT_EQ(family->logicalNumber, entry.second) << stem;
     }
 }
 
