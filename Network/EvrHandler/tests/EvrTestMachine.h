@@ -4,7 +4,9 @@
 #ifndef EVRHANDLER_TESTS_EVRTESTMACHINE_H
 #define EVRHANDLER_TESTS_EVRTESTMACHINE_H
 
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -177,11 +179,11 @@ public:
         send(evr::finishFrame(body));
         return readLine(milliseconds);
     }
-    // Sends the bytes again and again, one stream of them, until the
-    // connection has taken none for half a second, as a client that never
-    // reads its answers does once both ways are full: the server then waits
-    // in a send for the client (it no longer reads, or the connection would
-    // take more). Answers the bytes taken.
+    // Sends the bytes again and again, one stream of them, until the server
+    // has taken none for half a second, as a client that never reads its
+    // answers does once both ways are full: the server then waits in a send
+    // for the client (it no longer reads, or the bytes still queued here
+    // would go on to it). Answers the bytes taken.
     std::size_t fill(const std::string& bytes)
     {
         std::size_t taken = 0;
@@ -197,8 +199,12 @@ public:
             if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
                 return taken;
             }
+            // The server works through what it holds long after the
+            // connection has stopped taking more: only bytes queued here
+            // that no longer move show that it no longer reads.
+            const int queued = queuedBytes();
             pollfd writable{m_socket.getHandle(), POLLOUT, 0};
-            if (::poll(&writable, 1, 500) <= 0) {
+            if (::poll(&writable, 1, 500) <= 0 && queuedBytes() == queued) {
                 return taken;
             }
         }
@@ -213,6 +219,14 @@ public:
     }
 
 private:
+    // The bytes sent that the server's side has not taken yet.
+    int queuedBytes() const
+    {
+        int queued = -1;
+        ::ioctl(m_socket.getHandle(), SIOCOUTQ, &queued);
+        return queued;
+    }
+
     zel::network::ZelSocket m_socket;
     bool m_connected = false;
     std::string m_buffer;

@@ -23,7 +23,7 @@ std::int64_t tcpLimitLeft(std::int32_t limit, std::uint32_t since)
 ZelTcpServer::ZelTcpServer(std::int32_t port, const char* address)
     : m_client(), m_readTimeout(-1), m_writeTimeout(-1), m_connected(false), m_listener(ZelSocket::kTypeTcp),
       m_clientAddress(), m_idleTimeout(-1), m_ticks(&OSH_getTickCount), m_lastHeard(0),
-      m_frameTimeout(-1), m_frameOpen(false), m_frameStart(0), m_frameTooSlow(false)
+      m_frameTimeout(-1), m_frameOpen(false), m_frameStart(0), m_frameOverdue(false), m_frameTooSlow(false)
 {
     m_listener.setReuseAddress();
     if (!m_listener.bind(port, address)) {
@@ -45,6 +45,7 @@ bool ZelTcpServer::accept(std::int32_t milliseconds)
     m_connected = m_listener.accept(m_client, m_clientAddress);
     m_lastHeard = m_ticks();
     m_frameOpen = false;
+    m_frameOverdue = false;
     m_frameTooSlow = false;
     return m_connected;
 }
@@ -60,6 +61,9 @@ void ZelTcpServer::setFrameOpen(bool open)
 {
     if (open && !m_frameOpen) {
         m_frameStart = m_ticks();
+    }
+    if (!open) {
+        m_frameOverdue = false;
     }
     m_frameOpen = open;
 }
@@ -111,7 +115,16 @@ std::int32_t ZelTcpServer::receive(void* buffer, std::int32_t size)
         for (;;) {
             const std::int64_t left = timeLeft();
             if (left == 0) {
-                m_frameTooSlow = m_frameOpen && tcpLimitLeft(m_frameTimeout, m_ticks() - m_frameStart) == 0;
+                const std::uint32_t now = m_ticks();
+                const bool frameUp = m_frameOpen && tcpLimitLeft(m_frameTimeout, now - m_frameStart) == 0;
+                // The frame's rest may be waiting: read once before the
+                // frame's time (and not the silence) drops the client.
+                if (frameUp && !m_frameOverdue && tcpLimitLeft(m_idleTimeout, now - m_lastHeard) != 0 &&
+                    m_client.waitReadable(0)) {
+                    m_frameOverdue = true;
+                    break;
+                }
+                m_frameTooSlow = frameUp;
                 m_connected = false;
                 return 0;
             }

@@ -1,6 +1,10 @@
 #include "ZelGeneral/network/ZelTcpServer.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -34,6 +38,21 @@ protected:
         EXPECT_TRUE(client->connect(server.getPort()));
         EXPECT_TRUE(server.accept(kWaitMs));
         return client;
+    }
+
+    // Sends the text and waits until the server's side holds all of it.
+    static void sendWhole(ZelSocket& client, const std::string& text)
+    {
+        ASSERT_EQ(static_cast<std::int32_t>(text.size()),
+                  client.send(text.data(), static_cast<std::int32_t>(text.size())));
+        int unsent = -1;
+        for (int look = 0; look < kWaitMs && unsent != 0; ++look) {
+            ASSERT_EQ(0, ::ioctl(client.getHandle(), SIOCOUTQ, &unsent));
+            if (unsent != 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        ASSERT_EQ(0, unsent);
     }
 
     std::string receiveText(std::int32_t size = 64)
@@ -245,7 +264,13 @@ TEST_F(ZelTcpServerTest, AFrameOpenForItsTimeDropsTheClientWhileItTrickles)
     EXPECT_EQ("d", receiveText());
     EXPECT_TRUE(server.isConnected());
     g_idleNow += 1;
-    ASSERT_EQ(1, client->send("e", 1));
+    // What has come by then is read once; the frame still open after it
+    // drops the client at the next receive, whatever more has come.
+    sendWhole(*client, "e");
+    EXPECT_EQ("e", receiveText());
+    EXPECT_TRUE(server.isConnected());
+    server.setFrameOpen(true);
+    sendWhole(*client, "f");
     EXPECT_EQ("", receiveText());
     EXPECT_FALSE(server.isConnected());
     EXPECT_TRUE(server.wasFrameTooSlow());
@@ -258,6 +283,33 @@ TEST_F(ZelTcpServerTest, AFrameOpenForItsTimeDropsTheClientWhileItTrickles)
     g_idleNow += 60000;
     EXPECT_EQ("", receiveText());
     EXPECT_FALSE(server.isConnected());
+    EXPECT_FALSE(server.wasFrameTooSlow());
+}
+
+// A frame whose rest came while the server did not look, as when it was
+// busy in its sends for the frame time, is not taken for a slow one: the
+// bytes waiting are read first, and when they end the frame the client
+// stays, its next frame with a time (and such a read) of its own.
+TEST_F(ZelTcpServerTest, AFrameWhoseRestWaitsWhenItsTimeIsUpIsReadAndKept)
+{
+    g_idleNow = 0;
+    server.setIdleTimeout(60000, &idleTicks);
+    server.setFrameTimeout(5000);
+    std::unique_ptr<ZelSocket> client = connectClient();
+    server.setReadTimeout(kWaitMs);
+    sendWhole(*client, "$01");
+    EXPECT_EQ("$01", receiveText());
+    server.setFrameOpen(true);
+    sendWhole(*client, "ff:*\r\n$02");
+    g_idleNow += 5000;
+    EXPECT_EQ("ff:*\r\n$02", receiveText());
+    EXPECT_TRUE(server.isConnected());
+    server.setFrameOpen(false);
+    server.setFrameOpen(true);
+    sendWhole(*client, "ff:*\r\n");
+    g_idleNow += 5000;
+    EXPECT_EQ("ff:*\r\n", receiveText());
+    EXPECT_TRUE(server.isConnected());
     EXPECT_FALSE(server.wasFrameTooSlow());
 }
 

@@ -24,7 +24,10 @@
 // within that time, however it trickles in: the caller says after each
 // receive whether a frame is still open (setFrameOpen), and a receive that
 // finds one open for that long drops the client as the idle time-out does
-// (wasFrameTooSlow then tells which of the two it was).
+// (wasFrameTooSlow then tells which of the two it was). Bytes already
+// waiting then are read first, once: the rest of the frame may have come
+// while the server was busy elsewhere (in its sends), and a client is
+// dropped only when that read does not end the frame.
 //
 // With a write time-out, a send waits no longer than that for a client that
 // takes no data (one that never reads its replies would otherwise hold the
@@ -99,6 +102,9 @@ private:
     std::int32_t m_frameTimeout;
     bool m_frameOpen;
     std::uint32_t m_frameStart;
+    // The open frame's time was up at the last receive, which read the
+    // bytes waiting then.
+    bool m_frameOverdue;
     bool m_frameTooSlow;
 };
 
