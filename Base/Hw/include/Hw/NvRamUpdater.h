@@ -12,9 +12,9 @@
 #ifndef HW_NVRAMUPDATER_H
 #define HW_NVRAMUPDATER_H
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <condition_variable>
 #include <mutex>
 
 #include "Hw/IMemory.h"
