@@ -284,6 +284,16 @@ bool NvRam::writeElement(std::int32_t index, const void* data, std::int32_t elem
     return journalledWrite(index, element, false, data, __LINE__);
 }
 
+bool NvRam::writeDeferred(std::int32_t index, const void* data)
+{
+    return journalledWrite(index, 0, true, data, __LINE__, true);
+}
+
+bool NvRam::writeElementDeferred(std::int32_t index, const void* data, std::int32_t element)
+{
+    return journalledWrite(index, element, false, data, __LINE__, true);
+}
+
 bool NvRam::matches(std::int32_t index, std::int32_t elementSize, std::int32_t elementCount)
 {
     MutexLock lock(m_mutex);

@@ -10,8 +10,6 @@ namespace zel::memory {
 
 namespace {
 const char kNvRamProxySource[] = "NvRamProxy";
-// The end of the program waits this long at most for the NV-RAM.
-constexpr std::uint32_t kFlushTimeoutMs = 2000;
 } // namespace
 
 NvRamProxy::NvRamProxy(IMemory& nvRam, IMemory& ram, INvRamUpdater& updater, std::unique_ptr<ZelMutexBase> mutex,
@@ -147,7 +145,7 @@ bool NvRamProxy::isZero(std::int32_t area)
 void NvRamProxy::flush()
 {
     // Not under the mutex: the updater reads the RAM copy under it.
-    m_updater.flush(kFlushTimeoutMs);
+    m_updater.flush();
     MutexLock lock(m_mutex.get());
     m_nvRam.flush();
 }

@@ -1,8 +1,5 @@
 #include "Hw/NvRamUpdater.h"
 
-#include <algorithm>
-#include <chrono>
-
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/DebugInfo.h"
@@ -12,8 +9,6 @@ namespace zel::memory {
 namespace {
 
 constexpr std::uint32_t kFailedWaitPause = 100;
-// While the task has taken an order but not yet begun carrying it out.
-constexpr std::uint32_t kFlushPause = 1;
 
 } // namespace
 
@@ -25,7 +20,9 @@ NvRamUpdater::NvRamUpdater(IMemory& nvRam, IMemory& ram, std::unique_ptr<MultiSi
       m_pool(std::move(pool)),
       m_queue("ProtectedQueueLock", "ProtectedQueueSem"),
       m_carrying(),
+      m_carried(),
       m_carriedOut(0),
+      m_flushes(0),
       m_taskIndex(OSH_createTask("NvRamUpdater", &NvRamUpdater::taskEntry, PRIORITY, STACK_SIZE, this))
 {
 }
@@ -52,68 +49,67 @@ void NvRamUpdater::taskEntry(void* data)
 
 void NvRamUpdater::processNext()
 {
+    {
+        std::unique_lock<std::mutex> carrying(m_carrying);
+        m_carried.wait(carrying, [this] { return m_flushes == 0; });
+    }
     NvRamUpdaterMail order{};
     if (!m_queue.pop(order)) {
         // A queue without its semaphore: reported there; no busy loop here.
         OSH_sleep(kFailedWaitPause);
         return;
     }
-    std::lock_guard<std::timed_mutex> carrying(m_carrying);
-    carryOut(order);
+    std::lock_guard<std::mutex> carrying(m_carrying);
+    carryOut(order, false);
 }
 
-bool NvRamUpdater::flush(std::uint32_t timeoutMs)
+void NvRamUpdater::flush()
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::unique_lock<std::mutex> carrying(m_carrying);
+    ++m_flushes;
     const std::uint64_t target = m_queue.pushedCount();
     for (;;) {
-        std::unique_lock<std::timed_mutex> carrying(m_carrying, deadline);
-        if (!carrying.owns_lock()) {
-            break;
-        }
         NvRamUpdaterMail order{};
         while (m_queue.takenCount() < target && m_queue.tryPop(order)) {
-            carryOut(order);
+            carryOut(order, true);
         }
-        // Only the task can take an order now, and not carry it out.
         const std::uint64_t carriedOut = m_carriedOut;
         const std::uint64_t taken = m_queue.takenCount();
         if (taken >= target && taken == carriedOut) {
-            return true;
-        }
-        carrying.unlock();
-        if (std::chrono::steady_clock::now() >= deadline) {
             break;
         }
-        OSH_sleep(kFlushPause);
+        // The task holds an order it has taken, or is taking the next one
+        // (it holds the queue's count for it): once it has carried that
+        // out, it takes no other before the flush is done.
+        m_carried.wait(carrying, [this, carriedOut] { return m_carriedOut != carriedOut; });
     }
-    DebugInfo::reportAssertValue(__FILE__, __LINE__,
-                                 static_cast<std::int32_t>(target - std::min(target, m_queue.takenCount())));
-    return false;
+    --m_flushes;
+    carrying.unlock();
+    m_carried.notify_all();
 }
 
-void NvRamUpdater::carryOut(const NvRamUpdaterMail& order)
+void NvRamUpdater::carryOut(const NvRamUpdaterMail& order, bool deferred)
 {
     const bool whole = order.wholeArea != 0;
     const std::int32_t size = whole ? m_nvRam.getSize(order.nvRamArea) : m_nvRam.getElementSize(order.nvRamArea);
     void* buffer = m_pool->allocate(static_cast<std::size_t>(size > 0 ? size : 1));
     if (buffer == nullptr) {
         DebugInfo::reportAssertValue(__FILE__, __LINE__, size);
-        ++m_carriedOut;
-        return;
-    }
-    MutexLock copying(m_ramLock);
-    const bool read = whole ? m_ram.read(order.ramArea, buffer) : m_ram.readElement(order.ramArea, buffer, order.element);
-    copying.unlock();
-    if (read) {
-        if (whole) {
-            m_nvRam.write(order.nvRamArea, buffer);
-        } else {
-            m_nvRam.writeElement(order.nvRamArea, buffer, order.element);
+    } else {
+        MutexLock copying(m_ramLock);
+        const bool read =
+            whole ? m_ram.read(order.ramArea, buffer) : m_ram.readElement(order.ramArea, buffer, order.element);
+        copying.unlock();
+        if (read && whole) {
+            deferred ? m_nvRam.writeDeferred(order.nvRamArea, buffer) : m_nvRam.write(order.nvRamArea, buffer);
+        } else if (read) {
+            deferred ? m_nvRam.writeElementDeferred(order.nvRamArea, buffer, order.element)
+                     : m_nvRam.writeElement(order.nvRamArea, buffer, order.element);
         }
+        m_pool->free(buffer);
     }
-    m_pool->free(buffer);
     ++m_carriedOut;
+    m_carried.notify_all();
 }
 
 } // namespace zel::memory

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "Hw/NvRamUpdater.h"
@@ -37,11 +40,7 @@ public:
         orders.push_back(NvRamUpdaterMail{nvRamArea, ramArea, element, 0});
     }
     IMemoryPool& getBufferPool() override { return pool; }
-    bool flush(std::uint32_t) override
-    {
-        ++flushes;
-        return true;
-    }
+    void flush() override { ++flushes; }
 
     MultiSizeMemoryPool pool{std::make_unique<ZelStdMutex>(), 32};
     std::vector<NvRamUpdaterMail> orders;
@@ -49,7 +48,9 @@ public:
 };
 
 // An NV-RAM whose writes wait while its gate is shut, as a write does that
-// the disk holds up; it tells when a write has begun.
+// the disk holds up; it tells when a write has begun. Deferred writes wait
+// for no disk: they pass, counted apart, and may echo (a writer that goes on
+// writing while the orders are carried out).
 class GatedMemory : public RamMemory {
 public:
     bool write(std::int32_t area, const void* source) override
@@ -59,8 +60,32 @@ public:
         m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_open; });
         lock.unlock();
-        return RamMemory::write(area, source);
+        ++m_durable;
+        const bool written = RamMemory::write(area, source);
+        if (echo) {
+            echo();
+        }
+        return written;
     }
+    bool writeDeferred(std::int32_t area, const void* source) override
+    {
+        ++m_deferred;
+        const bool written = RamMemory::write(area, source);
+        if (echo) {
+            echo();
+        }
+        return written;
+    }
+    bool writeElementDeferred(std::int32_t area, const void* source, std::int32_t element) override
+    {
+        ++m_deferred;
+        return RamMemory::writeElement(area, source, element);
+    }
+    // The writes of whole areas that waited for the disk, and the deferred
+    // writes of whole areas and of elements.
+    int durableWrites() const { return m_durable.load(); }
+    int deferredWrites() const { return m_deferred.load(); }
+
     void shut()
     {
         std::lock_guard<std::mutex> lock(m_gateLock);
@@ -79,11 +104,17 @@ public:
         m_changed.wait(lock, [this] { return m_entered; });
     }
 
+    // Called after every write of a whole area when set (before the task
+    // is resumed).
+    std::function<void()> echo;
+
 private:
     std::mutex m_gateLock;
     std::condition_variable m_changed;
     bool m_open = true;
     bool m_entered = false;
+    std::atomic<int> m_durable{0};
+    std::atomic<int> m_deferred{0};
 };
 
 // An updater with its own memories; its task runs for the rest of the
@@ -209,7 +240,7 @@ TEST(NvRamUpdaterTest, TaskCopiesTheLastWrittenValueToTheNvRam)
     EXPECT_TRUE(nvRam.equals(area, "33334444"));
 }
 
-TEST(NvRamUpdaterTest, FlushCarriesOutTheQueuedOrdersWhileTheTaskIsHeld)
+TEST(NvRamUpdaterTest, FlushCarriesOutTheQueuedOrdersDeferredWhileTheTaskIsHeld)
 {
     static UpdaterRig& rig = *new UpdaterRig();
     NvRamProxy proxy(*rig.nvRam, *rig.ram, *rig.updater, std::make_unique<ZelStdMutex>(), 8);
@@ -222,14 +253,17 @@ TEST(NvRamUpdaterTest, FlushCarriesOutTheQueuedOrdersWhileTheTaskIsHeld)
     proxy.write(other, "bb");
     EXPECT_TRUE(rig.nvRam->equals(area, "00000000"));
 
-    EXPECT_TRUE(rig.updater->flush(10000));
+    rig.updater->flush();
     EXPECT_TRUE(rig.nvRam->equals(area, "33332222"));
     EXPECT_TRUE(rig.nvRam->equals(other, "bb"));
+    // None waited for the disk: the NV-RAM's flush after them does, once.
+    EXPECT_EQ(rig.nvRam->durableWrites(), 0);
+    EXPECT_EQ(rig.nvRam->deferredWrites(), 4);
     // Nothing queued: nothing to wait for.
-    EXPECT_TRUE(rig.updater->flush(0));
+    rig.updater->flush();
 }
 
-TEST(NvRamUpdaterTest, FlushWaitsForTheOrderTheTaskIsCarryingOut)
+TEST(NvRamUpdaterTest, FlushWaitsForTheOrderTheTaskIsCarryingOutHoweverLongItTakes)
 {
     static UpdaterRig& rig = *new UpdaterRig();
     NvRamProxy proxy(*rig.nvRam, *rig.ram, *rig.updater, std::make_unique<ZelStdMutex>(), 8);
@@ -240,14 +274,39 @@ TEST(NvRamUpdaterTest, FlushWaitsForTheOrderTheTaskIsCarryingOut)
     rig.nvRam->waitForAWrite();
     // Queued behind the one under way.
     proxy.write(area, "2222");
-    {
-        FailedChecks asserts;
-        EXPECT_FALSE(rig.updater->flush(20));
-        EXPECT_EQ(asserts.count(), 1u);
-    }
+    FailedChecks asserts;
+    std::thread end([&proxy] { proxy.flush(); });
     rig.nvRam->open();
-    EXPECT_TRUE(rig.updater->flush(60000));
+    end.join();
     EXPECT_TRUE(rig.nvRam->equals(area, "2222"));
+    EXPECT_EQ(asserts.count(), 0u);
+}
+
+TEST(NvRamUpdaterTest, FlushEndsWhileWritersGoOnQueueing)
+{
+    static UpdaterRig& rig = *new UpdaterRig();
+    static NvRamProxy& proxy = *new NvRamProxy(*rig.nvRam, *rig.ram, *rig.updater, std::make_unique<ZelStdMutex>(), 8);
+    const std::int32_t area = proxy.allocate(4, 1, "0000");
+    const std::int32_t other = proxy.allocate(4, 1, "0000");
+    // Every write of the area reaching the NV-RAM brings a new one, so the
+    // queue never runs dry while the flush waits for the task.
+    static std::atomic<int> echoes{0};
+    rig.nvRam->echo = [area] {
+        if (echoes.load() > 0) {
+            const char value[] = {static_cast<char>('0' + echoes-- % 10), 'e', 'e', 'e'};
+            proxy.write(area, value);
+        }
+    };
+    echoes = 1000000;
+    OSH_resumeTask(rig.updater->getTaskIndex());
+    proxy.write(area, "1111");
+    proxy.write(other, "2222");
+    FailedChecks asserts;
+    proxy.flush();
+    EXPECT_TRUE(rig.nvRam->equals(other, "2222"));
+    EXPECT_GT(echoes.load(), 0);
+    echoes = 0;
+    EXPECT_EQ(asserts.count(), 0u);
 }
 
 } // namespace

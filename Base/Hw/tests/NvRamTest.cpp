@@ -166,7 +166,9 @@ public:
 };
 
 // A new item's first content may wait for the disk until the next write,
-// which the device orders after it; every later write waits for the disk.
+// which the device orders after it; every later write waits for the disk,
+// but the deferred ones (the updater's at the end of the program), which
+// wait for the flush.
 TEST_F(NvRamTest, AnItemsFirstContentIsWrittenDeferredAndLaterWritesAreNot)
 {
     RecordingDevice recording;
@@ -183,6 +185,17 @@ TEST_F(NvRamTest, AnItemsFirstContentIsWrittenDeferredAndLaterWritesAreNot)
     nvRam.flush();
     EXPECT_EQ(recording.calls, "wwwwwwwwwwf");
     EXPECT_TRUE(nvRam.equals(first, "fresnext"));
+
+    recording.calls.clear();
+    EXPECT_TRUE(nvRam.writeDeferred(first, "lastlast"));
+    EXPECT_TRUE(nvRam.writeElementDeferred(second, "!!", 0));
+    EXPECT_FALSE(nvRam.writeDeferred(7, "lost"));
+    EXPECT_EQ(asserts.count(), 1u);
+    nvRam.flush();
+    EXPECT_EQ(recording.calls, "ddddddddddf");
+    EXPECT_TRUE(nvRam.equals(first, "lastlast"));
+    EXPECT_TRUE(nvRam.equals(second, "!!"));
+    EXPECT_EQ(journalStateOf(recording), NvRam::kStateDone);
 }
 
 // Over "old!" in item 0, a run that loses power after the given device

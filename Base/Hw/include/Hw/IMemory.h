@@ -30,6 +30,13 @@ public:
     virtual std::int32_t getElementSize(std::int32_t area) = 0;
     virtual bool readElement(std::int32_t area, void* destination, std::int32_t element) = 0;
     virtual bool writeElement(std::int32_t area, const void* source, std::int32_t element) = 0;
+    // The same writes, durable only from the next flush on, so that many
+    // writes in a row wait for the disk once; by default the writes above.
+    virtual bool writeDeferred(std::int32_t area, const void* source) { return write(area, source); }
+    virtual bool writeElementDeferred(std::int32_t area, const void* source, std::int32_t element)
+    {
+        return writeElement(area, source, element);
+    }
     // Makes everything written durable.
     virtual void flush() = 0;
     // Sets the stored content to zero; the areas stay allocated. Each

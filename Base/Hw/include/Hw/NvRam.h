@@ -94,7 +94,13 @@ public:
     std::int32_t getElementSize(std::int32_t index) override;
     bool readElement(std::int32_t index, void* buffer, std::int32_t element) override;
     bool writeElement(std::int32_t index, const void* data, std::int32_t element) override;
-    // Makes the deferred first contents durable (the device's flush).
+    // Through the journal as the writes above, with the device's deferred
+    // writes: the file takes them, in their order, before the next write or
+    // clear and at a flush, and only then waits for the disk.
+    bool writeDeferred(std::int32_t index, const void* data) override;
+    bool writeElementDeferred(std::int32_t index, const void* data, std::int32_t element) override;
+    // Makes the deferred writes and first contents durable (the device's
+    // flush).
     void flush() override;
     // Zeroes every bank, the journal included, except the persistent data
     // region at the start of bank 0. The allocation stays as it is.

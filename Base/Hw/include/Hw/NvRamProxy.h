@@ -53,8 +53,9 @@ public:
     bool isZero(std::int32_t area) override;
 
     // Brings the NV-RAM up to date: every write made before the call is
-    // copied into it (2 s at most; a failed check past that), then the
-    // NV-RAM is flushed. The end of the program calls it.
+    // copied into it, then the NV-RAM is flushed. The end of the program
+    // calls it; it waits for the disk with the one order under way and the
+    // flush, however many orders the updater had left.
     void flush() override;
     // Clears the NV-RAM, then loads the RAM copy of every area from it again
     // (zero, or what the NV-RAM keeps of its persistent data).

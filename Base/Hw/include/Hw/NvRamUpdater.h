@@ -6,10 +6,13 @@
 //
 // Orders still queued when the program ends would be lost with the RAM
 // copy: the end of the program first flushes the updater, which carries out
-// every order queued so far before it returns.
+// every order queued so far before it returns. It writes them deferred, so
+// that the end waits for the disk once (the NV-RAM's flush after it) and not
+// once per order: a task that fell behind on a loaded machine leaves many.
 #ifndef HW_NVRAMUPDATER_H
 #define HW_NVRAMUPDATER_H
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -31,8 +34,9 @@ public:
     // The pool of the transfer buffers.
     virtual IMemoryPool& getBufferPool() = 0;
     // Carries out every order queued before the call and returns once they
-    // are all in the NV-RAM; false when that took longer than the time-out.
-    virtual bool flush(std::uint32_t timeoutMs) = 0;
+    // are all in the NV-RAM, written deferred: durable from the NV-RAM's
+    // next flush, which the caller makes.
+    virtual void flush() = 0;
 };
 
 // One update order.
@@ -62,9 +66,10 @@ public:
     void queueElement(std::int32_t nvRamArea, std::int32_t ramArea, std::int32_t element) override;
     IMemoryPool& getBufferPool() override { return *m_pool; }
     // The orders the task has not taken yet are carried out on the calling
-    // thread; the one the task is carrying out is waited for. Safe beside
-    // writers that go on queueing (their later orders are left to the task).
-    bool flush(std::uint32_t timeoutMs) override;
+    // thread; the one the task has taken is waited for, and the task takes
+    // no other until the flush is done. Safe beside writers that go on
+    // queueing (their later orders are left to the task).
+    void flush() override;
 
     // The OS-shell task index (0 when the task could not be created).
     std::int32_t getTaskIndex() const { return m_taskIndex; }
@@ -73,10 +78,11 @@ private:
     static void taskEntry(void* data);
     // Takes the next order (waiting for one) and carries it out.
     void processNext();
-    // Copies the order's RAM content to the NV-RAM, under m_carrying.
-    // Carry-outs are one at a time, each reading the RAM copy as it is then,
-    // so a later one never lands before an earlier one with older content.
-    void carryOut(const NvRamUpdaterMail& order);
+    // Copies the order's RAM content to the NV-RAM (through its deferred
+    // writes when deferred), under m_carrying. Carry-outs are one at a time,
+    // each reading the RAM copy as it is then, so a later one never lands
+    // before an earlier one with older content.
+    void carryOut(const NvRamUpdaterMail& order, bool deferred);
 
     IMemory& m_nvRam;
     IMemory& m_ram;
@@ -86,9 +92,13 @@ private:
     // Held by whoever carries out an order. The task takes its order before
     // it holds the lock: an order taken and not yet carried out is one the
     // task holds while it waits for the lock.
-    std::timed_mutex m_carrying;
-    // The orders carried out since the start (under m_carrying).
+    std::mutex m_carrying;
+    // Told after every carry-out and at the end of every flush.
+    std::condition_variable m_carried;
+    // The orders carried out since the start, and the flushes under way,
+    // during which the task takes no order (both under m_carrying).
     std::uint64_t m_carriedOut;
+    int m_flushes;
     std::int32_t m_taskIndex;
 };
 
