@@ -243,8 +243,8 @@ void ACEventServiceImpl::processEvents()
         throw;
     } catch (...) {
         const zel::exception::BaseException& unknown = unknownException();
-        report(std::string("Uncaught exception '") + zel::util::TypeInfo(typeid(unknown)).readableName() + "': " +
-               unknown.what());
+        report(std::string("Uncaught exception '") + zel::util::TypeInfo(typeid(unknown)).readableName() +
+               "': " + unknown.what());
         throw zel::exception::BaseException(unknown);
     }
 }

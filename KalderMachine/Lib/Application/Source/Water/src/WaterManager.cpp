@@ -8,10 +8,10 @@
 
 namespace kalder::water {
 
-WaterManager::WaterManager(zel::events::IEventService* eventService, WaterPumpFsmData* pumpData, IWaterComponent* bailing, IWaterComponent* dumpValveOilCooling,
-                           IWaterComponent* muckChute, zel::datapoint::BoolDatapoint* emergencyStop,
-                           zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::BoolDatapoint* cleaningMode,
-                           rb::IEventReport* eventReport)
+WaterManager::WaterManager(zel::events::IEventService* eventService, WaterPumpFsmData* pumpData,
+                           IWaterComponent* bailing, IWaterComponent* dumpValveOilCooling, IWaterComponent* muckChute,
+                           zel::datapoint::BoolDatapoint* emergencyStop, zel::datapoint::BoolDatapoint* forcedOutput,
+                           zel::datapoint::BoolDatapoint* cleaningMode, rb::IEventReport* eventReport)
     : pEventService(eventService),
       m_pWaterPumpFsmData(pumpData),
       m_pWaterComponentBailing(bailing),

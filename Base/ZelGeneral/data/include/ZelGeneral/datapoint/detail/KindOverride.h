@@ -12,7 +12,7 @@
 #define ZELGENERAL_DATAPOINT_DETAIL_KINDOVERRIDE_H
 
 #ifdef __clang__
-#define ZEL_KIND_OVERRIDE_BEGIN                                                                                    \
+#define ZEL_KIND_OVERRIDE_BEGIN                                                                                        \
     _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Winconsistent-missing-override\"")
 #define ZEL_KIND_OVERRIDE_END _Pragma("clang diagnostic pop")
 #else

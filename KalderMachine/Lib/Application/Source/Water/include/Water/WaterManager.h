@@ -36,10 +36,10 @@ public:
     // Nothing is owned. A null event service, pump data or component throws
     // AssertNotNullFailure ("WaterManager::pEventService", ...). The cleaning
     // mode is reported through the event report (the program's when none).
-    WaterManager(zel::events::IEventService* eventService, WaterPumpFsmData* pumpData, IWaterComponent* bailing, IWaterComponent* dumpValveOilCooling,
-                 IWaterComponent* muckChute, zel::datapoint::BoolDatapoint* emergencyStop,
-                 zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::BoolDatapoint* cleaningMode,
-                 rb::IEventReport* eventReport = nullptr);
+    WaterManager(zel::events::IEventService* eventService, WaterPumpFsmData* pumpData, IWaterComponent* bailing,
+                 IWaterComponent* dumpValveOilCooling, IWaterComponent* muckChute,
+                 zel::datapoint::BoolDatapoint* emergencyStop, zel::datapoint::BoolDatapoint* forcedOutput,
+                 zel::datapoint::BoolDatapoint* cleaningMode, rb::IEventReport* eventReport = nullptr);
     ~WaterManager() override;
     WaterManager(const WaterManager&) = delete;
     WaterManager& operator=(const WaterManager&) = delete;
