@@ -243,8 +243,8 @@ TEST(ServiceRegistryMessagesTest, ACarrierOfARemoteSubscriberReadsBackWithItsMes
     const auto& readDispatcher = *readCommand.getDispatcher();
     EXPECT_EQ(typeid(readDispatcher), typeid(zel::events::detail::NullEventDispatcher));
     ASSERT_TRUE(carrier->getSender());
-    const auto& sender = *carrier->getSender();
-    EXPECT_EQ(typeid(sender), typeid(zel::activecxt::detail::ACMessageEndPoint));
+    const auto& readSender = *carrier->getSender();
+    EXPECT_EQ(typeid(readSender), typeid(zel::activecxt::detail::ACMessageEndPoint));
     EXPECT_FALSE(carrier->getSender()->getNode());
     // The end point read back delivers through the dispatcher it read.
     carrier->getSender()->deliver(command, std::make_shared<MessageInfo>(6, 5), nullptr);
@@ -275,8 +275,8 @@ TEST(ServiceRegistryMessagesTest, AStartedEventCarriesOneDispatcherForItsEndPoin
     const auto* started = dynamic_cast<const ServiceRegistryStartedEvent*>(read);
     ASSERT_NE(started, nullptr);
     ASSERT_TRUE(started->getEndPoint());
-    const auto& endPoint = *started->getEndPoint();
-    EXPECT_EQ(typeid(endPoint), typeid(ServiceEndPoint));
+    const auto& readEndPoint = *started->getEndPoint();
+    EXPECT_EQ(typeid(readEndPoint), typeid(ServiceEndPoint));
     IEventDispatcher* dispatcher = started->getEndPoint()->getEventDispatcher();
     ASSERT_NE(dispatcher, nullptr);
     EXPECT_NE(dispatcher, &contextDispatcher);
