@@ -128,9 +128,10 @@ void typeIndexMapDispatch(benchmark::State& state)
     const BaselineMap handlers = baselineMap(handler);
     const boost::intrusive_ptr<Event> event(new Ev());
     for (auto _ : state) {
-        const auto found = handlers.find(typeid(*event));
+        const Event& given = *event;
+        const auto found = handlers.find(typeid(given));
         if (found != handlers.end()) {
-            found->second->handle(*event);
+            found->second->handle(given);
         }
     }
     benchmark::DoNotOptimize(handler.count);

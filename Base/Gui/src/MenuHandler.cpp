@@ -25,7 +25,7 @@ bool isPointerInputEnabled() { return g_pointerInput; }
 
 MenuHandler::MenuHandler(ZelProcessBase* process, IGuiTable* guiTable, bool withSystemMenus,
                          const DataBaseIdent& indexIdent)
-    : m_indexIdent(indexIdent), m_process(process), m_guiTable(guiTable)
+    : m_indexIdent(indexIdent), m_guiTable(guiTable)
 {
     m_menus.reserve(kMaxMenus);
     m_trees.reserve(kMaxTrees);

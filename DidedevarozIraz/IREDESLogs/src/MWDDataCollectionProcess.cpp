@@ -22,8 +22,7 @@ MWDDataCollectionProcess::MWDDataCollectionProcess(IEventReport* eventReport, ru
                                                    bool sendToSecond, bool startLater, ZelStopWatch::TickSource ticks,
                                                    zel::time::ILocalClock* clock, IMWDValueSource* values)
     : SyncProcess(processId, kPriority, kStackSize, kMailboxSize, "MWDDataCollectionProcess_A", 0, startLater),
-      m_pEventReport(eventReport),
-      m_controllingProcessId(controllingProcessId)
+      m_pEventReport(eventReport)
 {
     zel::assert::assertNotNull(m_pEventReport, "MWDDataCollectionProcess::m_pEventReport", __FILE__, __LINE__);
     zel::assert::assertNotNull(logger, "MWDDataCollectionActions::m_pDebugLogger", __FILE__, __LINE__);

@@ -28,8 +28,7 @@ AssertLogBin::AssertLogBin(IAssertLogWriter* writer, long capacity, TickSource t
       m_pAssertLogWriter(checkedAssertLogWriter(writer)),
       m_fileFactory(),
       m_multiFileHandler(files != nullptr ? *files : m_fileFactory, assertLogRingFolder(osShell), static_cast<std::int32_t>(capacity), kFileCount,
-                         kRecordSize, kIndexFormat),
-      m_capacity(capacity)
+                         kRecordSize, kIndexFormat)
 {
 }
 

@@ -8,8 +8,8 @@
 #include "ZelGeneral/can/UnitId.h"
 
 IOBase::IOBase(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, const ZelString& text1,
-               const ZelString& text2, std::int32_t tag, zel::io::IIoTable& table)
-    : m_tag(tag), m_text1(text1), m_text2(text2), m_dispatch{false, false, false, false},
+               const ZelString& text2, std::int32_t /*tag*/, zel::io::IIoTable& table)
+    : m_text1(text1), m_text2(text2), m_dispatch{false, false, false, false},
       m_address(static_cast<std::uint16_t>(net), 0, false, moduleNumber), m_process(process),
       m_boundIdent(DataBaseIdent::kNoId, DataBaseIdent::kOwnUnit, 0), m_boundFlags{0, 1},
       m_serialDispatch{false, false, false}, m_ownerModule(-1), m_frozen(false), m_freezeOnEmergencyStop(true)

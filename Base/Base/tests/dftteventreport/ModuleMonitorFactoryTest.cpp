@@ -42,8 +42,10 @@ TEST(ModuleMonitorFactoryTest, TheMonitorOfEachUnitNumber)
             EXPECT_EQ(local, nullptr) << c.unit;
         } else {
             ASSERT_NE(central, nullptr) << c.unit;
-            EXPECT_EQ(typeid(*central), *c.type) << c.unit;
-            EXPECT_EQ(typeid(*local), *c.type) << c.unit;
+            const IMonitorBase& centralMonitor = *central;
+            const IMonitorBase& localMonitor = *local;
+            EXPECT_EQ(typeid(centralMonitor), *c.type) << c.unit;
+            EXPECT_EQ(typeid(localMonitor), *c.type) << c.unit;
         }
         EXPECT_EQ(checks.files().size(), c.failedCheck ? 2U : 0U) << c.unit;
         if (c.failedCheck) {

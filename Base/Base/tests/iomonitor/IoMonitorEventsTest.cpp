@@ -133,10 +133,11 @@ TEST(IoMonitorEventsTest, EventsTravelWithTheirClassAndData)
         const std::string data = withData(*original, 1700000000 + n, -n, 7, 2);
         const boost::intrusive_ptr<Event> back = loaded(data);
         ASSERT_TRUE(back) << c.key;
-        EXPECT_TRUE(typeid(*back) == c.type) << c.key;
+        const Event& backEvent = *back;
+        EXPECT_TRUE(typeid(backEvent) == c.type) << c.key;
         EXPECT_EQ(original->getId(), back->getId());
         EXPECT_EQ(original->getPriority(), back->getPriority());
-        const IoMonitorEvent& event = dynamic_cast<const IoMonitorEvent&>(*back);
+        const IoMonitorEvent& event = dynamic_cast<const IoMonitorEvent&>(backEvent);
         EXPECT_EQ(1700000000 + n, event.getInfo().time);
         EXPECT_EQ(-n, event.getInfo().value);
         EXPECT_EQ(7, event.getSource().childModule);
@@ -144,14 +145,16 @@ TEST(IoMonitorEventsTest, EventsTravelWithTheirClassAndData)
         EXPECT_EQ(data, saved(back.get())) << "written again, the bytes are the same";
 
         const boost::intrusive_ptr<Event> copy = back->clone();
-        EXPECT_TRUE(typeid(*copy) == c.type);
-        EXPECT_EQ(7, dynamic_cast<const IoMonitorEvent&>(*copy).getSource().childModule);
+        const Event& copyEvent = *copy;
+        EXPECT_TRUE(typeid(copyEvent) == c.type);
+        EXPECT_EQ(7, dynamic_cast<const IoMonitorEvent&>(copyEvent).getSource().childModule);
     }
 
     const boost::intrusive_ptr<Event> reset(new IoMonitorResetEvent());
     const boost::intrusive_ptr<Event> back = loaded(saved(reset.get()));
     ASSERT_TRUE(back);
-    EXPECT_TRUE(typeid(*back) == typeid(IoMonitorResetEvent));
+    const Event& backEvent = *back;
+    EXPECT_TRUE(typeid(backEvent) == typeid(IoMonitorResetEvent));
     // The Event part alone: an input-monitor event (its key as long) adds
     // the framing of its two base classes (5 bytes each) and the info and
     // the source (17 bytes each).

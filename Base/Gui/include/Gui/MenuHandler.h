@@ -83,7 +83,6 @@ private:
 
     bool m_active = false;
     DataBaseIdent m_indexIdent;
-    ZelProcessBase* m_process;
     std::vector<MenuTree*> m_trees;
     std::vector<Menu*> m_menus;
     MenuTree* m_currentTree = nullptr;

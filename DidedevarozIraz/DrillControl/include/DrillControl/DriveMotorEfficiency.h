@@ -7,7 +7,7 @@
 
 namespace rb::drillControl {
 
-class DriveMotorEfficiency : public IDriveMotorEfficiencyManager, public IDriveMotorEfficiencyUser {
+class DriveMotorEfficiency final : public IDriveMotorEfficiencyManager, public IDriveMotorEfficiencyUser {
 public:
     DriveMotorEfficiency() = default;
     DriveMotorEfficiency(double firstGear, double higherGear) : m_firstGear(firstGear), m_higherGear(higherGear) {}

@@ -15,7 +15,7 @@
 
 namespace rb::drillControl::rpmAndTorqueCalc::drives {
 
-class HydDriveRpmAndTorqueCalculator : public IHydDriveRpmAndTorqueCalculations {
+class HydDriveRpmAndTorqueCalculator final : public IHydDriveRpmAndTorqueCalculations {
 public:
     // Speed from the motor speed input. The specific torque and the
     // efficiency must not be null (zel::assert::AssertNotNullFailure).

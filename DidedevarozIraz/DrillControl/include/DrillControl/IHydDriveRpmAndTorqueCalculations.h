@@ -22,8 +22,10 @@ protected:
 };
 
 // The hydraulic calculations of a drive that has none: every answer is 0.
+// Also the base of calculations that give only some answers of their own.
 class IHydDriveRpmAndTorqueCalculationsDummy : public IHydDriveRpmAndTorqueCalculations {
 public:
+    virtual ~IHydDriveRpmAndTorqueCalculationsDummy() = default;
     double calculateRpm(double) override { return 0.0; }
     double calculateTorque(double) override { return 0.0; }
     double pressureToTorque(double, long) override { return 0.0; }

@@ -31,7 +31,7 @@ protected:
     ~IPenetrationRateFilter() = default;
 };
 
-class PenetrationRateFilter : public IPenetrationRateFilter {
+class PenetrationRateFilter final : public IPenetrationRateFilter {
 public:
     // The cut-off datapoint is not owned.
     explicit PenetrationRateFilter(zel::datapoint::FloatDatapoint& cutoff) : m_lowPass(cutoff, 1) {}

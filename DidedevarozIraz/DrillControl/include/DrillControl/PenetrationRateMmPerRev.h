@@ -28,7 +28,7 @@ protected:
     ~IPenetrationRateMmPerRev() = default;
 };
 
-class PenetrationRateMmPerRevDoublePulseSensor : public IPenetrationRateMmPerRev {
+class PenetrationRateMmPerRevDoublePulseSensor final : public IPenetrationRateMmPerRev {
 public:
     // Neither is owned; the chuck measurement must not be null
     // (zel::assert::AssertNotNullFailure).

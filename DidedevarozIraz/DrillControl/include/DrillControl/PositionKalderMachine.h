@@ -64,7 +64,7 @@ struct PositionItems {
     std::int32_t storeAsSwLimitUp;
 };
 
-class PositionKalderMachine : public IPosition {
+class PositionKalderMachine final : public IPosition {
 public:
     // The two trailing ids (reaming, downreaming) are not read. The three
     // collaborators must not be null (zel::assert::AssertNotNullFailure);
@@ -108,7 +108,7 @@ private:
     double m_autoStopLimitDownwards = 0.0;
 };
 
-class KMTorqueParameters : public ITorqueParameters {
+class KMTorqueParameters final : public ITorqueParameters {
 public:
     // DBI_DRI_ROTA_MAX_TORQUE's datapoint, not owned.
     explicit KMTorqueParameters(zel::datapoint::FloatDatapoint& maxTorque) : m_maxTorque(maxTorque) {}

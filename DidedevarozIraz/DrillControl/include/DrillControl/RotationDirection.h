@@ -15,7 +15,7 @@
 
 namespace rb::drillControl {
 
-class RotationDirection : public IRotationDirection {
+class RotationDirection final : public IRotationDirection {
 public:
     // A null event report throws zel::assert::AssertNotNullFailure.
     RotationDirection(IEventReport* eventReport, std::int32_t motorRunningItem, std::int32_t rotationSwitchItem,

@@ -24,7 +24,7 @@ private:
     double m_s2 = 0.0;
 };
 
-class ThrustCylinderSensors : public IThrustCylinderSensors {
+class ThrustCylinderSensors final : public IThrustCylinderSensors {
 public:
     static constexpr double kSmoothingFactor = 0.6;
     static constexpr std::int32_t kRawMin = 51;

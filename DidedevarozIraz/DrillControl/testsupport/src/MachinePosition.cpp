@@ -4,7 +4,7 @@
 
 namespace drilltest {
 
-struct MachinePositionHolder::Impl : rb::drillControl::IPosition {
+struct MachinePositionHolder::Impl final : rb::drillControl::IPosition {
     explicit Impl(const MachineLimits& l) : limits(l) {}
     bool isAtAutoStopLimit() override { return limits.stopPosition; }
     bool isInLowerBrakeZone() override { return false; }

@@ -65,7 +65,6 @@ private:
     void answerAbortOrder(ZelMail& mail);
 
     IEventReport* m_pEventReport;
-    std::int32_t m_controllingProcessId;
     bool m_active = false;
     std::unique_ptr<MWDFsm> m_fsm;
 };

@@ -90,8 +90,8 @@ private:
     std::int16_t m_net;
     std::int32_t m_node;
     Items m_items;
-    std::int32_t m_eventId1;
-    std::int32_t m_eventId2;
+    [[maybe_unused]] std::int32_t m_eventId1;
+    [[maybe_unused]] std::int32_t m_eventId2;
     std::int32_t m_state = 0;
     bool m_ok = true;
     bool m_previousOk = true;

@@ -68,7 +68,7 @@ private:
     ZelString m_name;
 };
 
-class MaintenanceLog {
+class MaintenanceLog final {
 public:
     static constexpr std::uint32_t kSizeLimit = 200000;
     static constexpr std::int32_t kDrillingActiveDelayMs = 3000;

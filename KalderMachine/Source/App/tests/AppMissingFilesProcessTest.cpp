@@ -29,8 +29,8 @@ std::string startUntilTheBus(const AppTestFolder& folder)
 const char* const kMissingLines[] = {
     "/App1/ENG_TBL.TXT not found: the English texts read \"UNDEFINED\"",
     "/App1/SWE_TBL.TXT not found: the Swedish texts read \"ODEFINIERAD\"",
-    "/App1/quoraddress.txt not found: every module is addressed at 127.0.0.1, port 19000 (-port=) plus its module "
-    "number",
+    ("/App1/quoraddress.txt not found: every module is addressed at 127.0.0.1, port 19000 (-port=) plus its module "
+     "number"),
     "/App1/Slot1/SIGLOGCFG.TXT not found: the signal log configuration is asked of display module 10 over the bus",
 };
 

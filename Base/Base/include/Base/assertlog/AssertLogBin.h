@@ -38,7 +38,6 @@ private:
     IAssertLogWriter* m_pAssertLogWriter;
     ZelFileFactory m_fileFactory;
     zel::file::MultiFileHandler m_multiFileHandler;
-    long m_capacity;
 };
 
 } // namespace assertlog

@@ -105,7 +105,6 @@ private:
     static std::int32_t serialSlot(std::uint8_t packetType);
     void sendConnect(bool connect, std::uint16_t functionCode, std::int32_t line);
 
-    std::int32_t m_tag;
     ZelString m_text1;
     ZelString m_text2;
     bool m_dispatch[4];

@@ -71,5 +71,6 @@ TEST(RemoteServiceRegistryBuilderTest, MakesARegistryThatSendsThroughItsMessagin
     registry->addSubscription(boost::make_shared<InternalSubscription>());
     EXPECT_EQ(messages.sentTo, remote);
     ASSERT_TRUE(messages.sent);
-    EXPECT_EQ(typeid(*messages.sent), typeid(AddRemoteSubscriberCmd));
+    const auto& sent = *messages.sent;
+    EXPECT_EQ(typeid(sent), typeid(AddRemoteSubscriberCmd));
 }

@@ -242,9 +242,10 @@ void ACEventServiceImpl::processEvents()
                e.what());
         throw;
     } catch (...) {
-        report(std::string("Uncaught exception '") + zel::util::TypeInfo(typeid(unknownException())).readableName() +
-               "': " + unknownException().what());
-        throw zel::exception::BaseException(unknownException());
+        const zel::exception::BaseException& unknown = unknownException();
+        report(std::string("Uncaught exception '") + zel::util::TypeInfo(typeid(unknown)).readableName() +
+               "': " + unknown.what());
+        throw zel::exception::BaseException(unknown);
     }
 }
 

@@ -65,7 +65,8 @@ TEST(DatapointConfigTest, CloningADatabaseConfigurationGivesAPlainConfiguration)
     for (const DatapointConfig* original : {static_cast<const DatapointConfig*>(&db),
                                             static_cast<const DatapointConfig*>(&vector)}) {
         std::unique_ptr<DatapointConfig> copy(original->clone());
-        EXPECT_EQ(typeid(*copy), typeid(DatapointConfig));
+        const DatapointConfig& copied = *copy;
+        EXPECT_EQ(typeid(copied), typeid(DatapointConfig));
         EXPECT_EQ(copy->getKey(), original->getKey());
         EXPECT_EQ(copy->getName(), original->getName());
     }

@@ -259,13 +259,13 @@ TEST_F(GlobalResourceTest, ThreadsOfTheProgramHoldTheResourceOneAtATime)
 TEST_F(GlobalResourceTest, LockWaitsOutAHolderOnAnotherModuleAndReportsTheWait)
 {
     s->start();
-    const std::int32_t id = 103;
+    constexpr std::int32_t id = 103;
     mailManager(kFirst, GlobalResourceData::kRequest, id);
-    ASSERT_TRUE(proctest::waitFor([this, id] { return answer(s->first, id) == GlobalResourceData::kGranted; }));
+    ASSERT_TRUE(proctest::waitFor([this] { return answer(s->first, id) == GlobalResourceData::kGranted; }));
 
     FailedChecks checks;
     std::atomic<bool> locked{false};
-    std::thread locker([&locked, id] {
+    std::thread locker([&locked] {
         GlobalResource resource(id);
         resource.lock();
         locked.store(true);

@@ -233,15 +233,18 @@ TEST(ServiceRegistryMessagesTest, ACarrierOfARemoteSubscriberReadsBackWithItsMes
     EXPECT_EQ(carrier->getInfo()->getMessageId(), 5);
     EXPECT_FALSE(carrier->getInfo()->isReply());
     ASSERT_TRUE(carrier->getMessage());
-    ASSERT_EQ(typeid(*carrier->getMessage()), typeid(AddRemoteSubscriberCmd));
-    const auto& readCommand = static_cast<const AddRemoteSubscriberCmd&>(*carrier->getMessage());
+    const auto& message = *carrier->getMessage();
+    ASSERT_EQ(typeid(message), typeid(AddRemoteSubscriberCmd));
+    const auto& readCommand = static_cast<const AddRemoteSubscriberCmd&>(message);
     ASSERT_TRUE(readCommand.getSubscription());
     EXPECT_TRUE(readCommand.getSubscription()->matches(zel::service::ServiceStatusEvent()));
     EXPECT_FALSE(readCommand.getSubscription()->matches(zel::service::detail::ServiceRegistryStartedEvent()));
     ASSERT_TRUE(readCommand.getDispatcher());
-    EXPECT_EQ(typeid(*readCommand.getDispatcher()), typeid(zel::events::detail::NullEventDispatcher));
+    const auto& readDispatcher = *readCommand.getDispatcher();
+    EXPECT_EQ(typeid(readDispatcher), typeid(zel::events::detail::NullEventDispatcher));
     ASSERT_TRUE(carrier->getSender());
-    EXPECT_EQ(typeid(*carrier->getSender()), typeid(zel::activecxt::detail::ACMessageEndPoint));
+    const auto& readSender = *carrier->getSender();
+    EXPECT_EQ(typeid(readSender), typeid(zel::activecxt::detail::ACMessageEndPoint));
     EXPECT_FALSE(carrier->getSender()->getNode());
     // The end point read back delivers through the dispatcher it read.
     carrier->getSender()->deliver(command, std::make_shared<MessageInfo>(6, 5), nullptr);
@@ -272,13 +275,15 @@ TEST(ServiceRegistryMessagesTest, AStartedEventCarriesOneDispatcherForItsEndPoin
     const auto* started = dynamic_cast<const ServiceRegistryStartedEvent*>(read);
     ASSERT_NE(started, nullptr);
     ASSERT_TRUE(started->getEndPoint());
-    EXPECT_EQ(typeid(*started->getEndPoint()), typeid(ServiceEndPoint));
+    const auto& readEndPoint = *started->getEndPoint();
+    EXPECT_EQ(typeid(readEndPoint), typeid(ServiceEndPoint));
     IEventDispatcher* dispatcher = started->getEndPoint()->getEventDispatcher();
     ASSERT_NE(dispatcher, nullptr);
     EXPECT_NE(dispatcher, &contextDispatcher);
     EXPECT_EQ(typeid(*dispatcher), typeid(zel::events::detail::NullEventDispatcher));
     ASSERT_TRUE(started->getEndPoint()->getMessageEndPoint());
-    EXPECT_EQ(typeid(*started->getEndPoint()->getMessageEndPoint()), typeid(zel::activecxt::detail::ACMessageEndPoint));
+    const auto& messageEndPoint = *started->getEndPoint()->getMessageEndPoint();
+    EXPECT_EQ(typeid(messageEndPoint), typeid(zel::activecxt::detail::ACMessageEndPoint));
     const auto* startedEmpty = dynamic_cast<const ServiceRegistryStartedEvent*>(readEmpty);
     ASSERT_NE(startedEmpty, nullptr);
     EXPECT_FALSE(startedEmpty->getEndPoint());
@@ -322,8 +327,9 @@ TEST(ServiceRegistryClientTest, SubscribeDeliversTheCommandToTheRegistryAndPubli
     client.subscribe(subscription, dispatcher);
     ASSERT_EQ(registryEndPoint->delivered.size(), 1u);
     const SrnEndPoint::Delivery& delivery = registryEndPoint->delivered[0];
-    ASSERT_EQ(typeid(*delivery.message), typeid(AddSubscriberCmd));
-    const auto& command = static_cast<const AddSubscriberCmd&>(*delivery.message);
+    const auto& message = *delivery.message;
+    ASSERT_EQ(typeid(message), typeid(AddSubscriberCmd));
+    const auto& command = static_cast<const AddSubscriberCmd&>(message);
     EXPECT_EQ(command.getSubscription(), subscription);
     EXPECT_EQ(command.getDispatcher(), dispatcher);
     EXPECT_EQ(delivery.info->getMessageId(), 0);
@@ -335,7 +341,8 @@ TEST(ServiceRegistryClientTest, SubscribeDeliversTheCommandToTheRegistryAndPubli
     client.publish(status);
     ASSERT_EQ(events.dispatched.size(), 1u);
     EXPECT_NE(events.dispatched[0].get(), &status);
-    EXPECT_EQ(typeid(*events.dispatched[0]), typeid(zel::service::ServiceStatusEvent));
+    const auto& dispatched = *events.dispatched[0];
+    EXPECT_EQ(typeid(dispatched), typeid(zel::service::ServiceStatusEvent));
 }
 
 class ServiceRegistryCommandHandlerTest : public ::testing::Test {
@@ -505,8 +512,9 @@ TEST(RemoteServiceRegistryTest, SendsEachSubscriberAsARemoteCommandToTheRegistry
     EXPECT_EQ(messages.sent[1].destination, second->getMessageEndPoint());
     for (const SrnMessageService::Sent& sent : messages.sent) {
         EXPECT_EQ(sent.replyHandler, nullptr);
-        ASSERT_EQ(typeid(*sent.message), typeid(AddRemoteSubscriberCmd));
-        const auto& command = static_cast<const AddRemoteSubscriberCmd&>(*sent.message);
+        const auto& message = *sent.message;
+        ASSERT_EQ(typeid(message), typeid(AddRemoteSubscriberCmd));
+        const auto& command = static_cast<const AddRemoteSubscriberCmd&>(message);
         EXPECT_EQ(command.getSubscription(), subscriber->subscription);
         EXPECT_EQ(command.getDispatcher(), subscriber->dispatcher);
     }

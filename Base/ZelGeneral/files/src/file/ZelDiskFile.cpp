@@ -27,7 +27,6 @@ ZelString fileNameOf(const ZelFileInfo& info)
 ZelDiskFile::ZelDiskFile(const ZelFileInfo& info, std::shared_ptr<IDisk> disk)
     : ZelFile(info, FILE_TYPE_DISK),
       m_disk(disk != nullptr ? std::move(disk) : std::make_shared<IDisk>()),
-      m_buffered(true),
       m_textBuffer(this, kTextBufferSize),
       m_handle(nullptr),
       m_option(0),

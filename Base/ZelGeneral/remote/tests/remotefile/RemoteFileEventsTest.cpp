@@ -279,8 +279,10 @@ TEST(RemoteFileEvents, EveryClassReadsBackAsItself)
         const std::string data = savedThrough<Event>(*event);
         const boost::intrusive_ptr<Event> back = loadedThrough<EventPtr>(data);
         ASSERT_NE(nullptr, back);
-        EXPECT_TRUE(typeid(*back) == typeid(*event)) << typeid(*event).name();
-        EXPECT_EQ(data, savedThrough<Event>(*back)) << typeid(*event).name();
+        const Event& original = *event;
+        const Event& readBack = *back;
+        EXPECT_TRUE(typeid(readBack) == typeid(original)) << typeid(original).name();
+        EXPECT_EQ(data, savedThrough<Event>(readBack)) << typeid(original).name();
     }
 }
 
@@ -289,10 +291,11 @@ TEST(RemoteFileEvents, MalformedInputIsRefused)
     FailedChecks checks;
     // Cut anywhere: an archive error, nothing left behind.
     for (const auto& event : everyClass()) {
-        const std::string data = savedThrough<Event>(*event);
+        const Event& original = *event;
+        const std::string data = savedThrough<Event>(original);
         for (std::size_t length = 0; length < data.size(); ++length) {
             EXPECT_THROW(loadedThrough<EventPtr>(data.substr(0, length)), boost::archive::archive_exception)
-                << typeid(*event).name() << " cut at " << length;
+                << typeid(original).name() << " cut at " << length;
         }
     }
     // A byte count beyond the bytes left is refused before anything is

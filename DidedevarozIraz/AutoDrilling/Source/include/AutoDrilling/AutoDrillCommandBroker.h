@@ -9,7 +9,7 @@
 #include "AutoDrilling/IAutoDrillCommandBroker.h"
 #include "MainDrillFSM/CommandQueue.h"
 
-class AutoDrillCommandBroker : public IAutoDrillCommandBroker {
+class AutoDrillCommandBroker final : public IAutoDrillCommandBroker {
 public:
     static constexpr std::int32_t kNoCommand = 11;
 

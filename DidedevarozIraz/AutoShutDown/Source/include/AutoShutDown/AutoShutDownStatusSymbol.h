@@ -25,7 +25,7 @@ class SystemConfiguration;
 
 namespace rb::autoShutDown {
 
-class AutoShutDownStatusSymbol : public IAutoShutDownStatusSymbol {
+class AutoShutDownStatusSymbol final : public IAutoShutDownStatusSymbol {
 public:
     // A null mail service throws AssertNotNullFailure
     // ("AutoShutDownStatusSymbol::m_pMailService"). Without a system

@@ -45,7 +45,7 @@ private:
 
     ISensorAnalog* m_pISensor;
     std::int32_t m_filterTimeMs;
-    std::int32_t m_id;
+    [[maybe_unused]] std::int32_t m_id;
     bool m_warningHeld;
     std::unique_ptr<InternalEventHandler> m_handler;
     zel::events::EventServiceEntry<boost::mpl::vector<EvSensor_WarningTimerExpired, EvSensor_ErrorTimerExpired>>

@@ -43,7 +43,7 @@ private:
     std::int32_t m_warningEventId;
     std::int32_t m_errorEventId;
     std::int32_t m_cableBreakEventId;
-    std::int32_t m_id;
+    [[maybe_unused]] std::int32_t m_id;
     std::int32_t m_reportedState;
 };
 

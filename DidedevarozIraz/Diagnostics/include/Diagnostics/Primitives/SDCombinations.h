@@ -25,7 +25,7 @@ public:
 private:
     ISensorDigital* m_pISensorBool;
     ISensorDigital* m_pDriveRunningSensorDigital;
-    std::int32_t m_id;
+    [[maybe_unused]] std::int32_t m_id;
     bool m_latched;
 };
 
@@ -37,7 +37,7 @@ public:
 private:
     ISensorDigital* m_pISensorBool;
     ISensorDigital* m_pDriveRunningSensorDigital;
-    std::int32_t m_id;
+    [[maybe_unused]] std::int32_t m_id;
 };
 
 class SensorDigitalResetTimerPair : public ISensorDigitalResetTimer {
@@ -50,7 +50,7 @@ public:
 private:
     ISensorDigitalResetTimer* m_pSensorDigitalResetTimer1;
     ISensorDigitalResetTimer* m_pSensorDigitalResetTimer2;
-    std::int32_t m_id;
+    [[maybe_unused]] std::int32_t m_id;
 };
 
 } // namespace rb::diagnostics

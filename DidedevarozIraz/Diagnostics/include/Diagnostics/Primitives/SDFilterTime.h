@@ -41,7 +41,7 @@ public:
 private:
     ISensorDigital* m_pISensorBool;
     std::int32_t m_filterTimeMs;
-    std::int32_t m_id;
+    [[maybe_unused]] std::int32_t m_id;
     std::unique_ptr<InternalEventHandler> m_handler;
     zel::events::EventServiceEntry<boost::mpl::vector<EvSensor_ErrorTimerExpired>> m_eventEntry;
     FilterTimer m_timer;

@@ -51,7 +51,7 @@ private:
                  std::int32_t id);
     bool hasWarningLimit() const { return m_dpWarningLong != nullptr || m_dpWarningFloat != nullptr; }
 
-    std::int32_t m_id;
+    [[maybe_unused]] std::int32_t m_id;
     std::int32_t m_sensorType;
     zel::datapoint::FloatDatapoint* m_dpValue;
     zel::datapoint::LongDatapoint* m_dpRaw;

@@ -23,7 +23,7 @@ public:
 private:
     std::uint32_t m_sensorType;
     zel::datapoint::LongDatapoint* m_dpRaw;
-    std::int32_t m_id;
+    [[maybe_unused]] std::int32_t m_id;
 };
 
 class SCBEvtReport : public ISCBEvtReport {
@@ -39,7 +39,7 @@ private:
     IEventReport* m_pEventReport;
     std::int32_t m_eventId;
     bool m_broken;
-    std::int32_t m_id;
+    [[maybe_unused]] std::int32_t m_id;
 };
 
 } // namespace rb::diagnostics

@@ -25,7 +25,7 @@ public:
 
 private:
     zel::datapoint::BoolDatapoint* m_dpSensorBool;
-    std::int32_t m_id;
+    [[maybe_unused]] std::int32_t m_id;
 };
 
 class SensorDigitalActiveLow : public ISensorDigital, public zel::datapoint::IDatapointSubscriber {
@@ -39,7 +39,7 @@ public:
 
 private:
     zel::datapoint::BoolDatapoint* m_dpSensorBool;
-    std::int32_t m_id;
+    [[maybe_unused]] std::int32_t m_id;
     bool m_value;
     zel::datapoint::FollowedDatapoints m_followed;
 };
@@ -51,7 +51,7 @@ public:
 
 private:
     zel::datapoint::FloatDatapoint* m_dpSensorFloat;
-    std::int32_t m_id;
+    [[maybe_unused]] std::int32_t m_id;
     double m_threshold;
 };
 

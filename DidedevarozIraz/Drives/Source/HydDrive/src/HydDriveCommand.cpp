@@ -477,5 +477,5 @@ void HydDriveCommand::gotoOperationEnabled()
 void HydDriveCommand::enterState(int state, const char* trace)
 {
     m_state = state;
-    m_pDebugLogger->print(trace);
+    m_pDebugLogger->print("%s", trace);
 }

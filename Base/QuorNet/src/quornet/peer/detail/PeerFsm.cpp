@@ -23,7 +23,7 @@ public:
         : InternalTransition("isReconnectable", "TConnectTimeout", pFsm), m_actions(actions)
     {
     }
-    bool operator()(const EvConnectTimeout& /*event*/) { return m_actions.isReconnectable(); }
+    bool operator()(const EvConnectTimeout& /*event*/) override { return m_actions.isReconnectable(); }
 
 protected:
     void action(const EvConnectTimeout& /*event*/) override { m_actions.requestConnection(); }

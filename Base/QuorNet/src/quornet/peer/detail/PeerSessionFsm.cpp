@@ -24,7 +24,7 @@ public:
     {
     }
 
-    bool operator()(const EvSessionInfoAckReceived& event)
+    bool operator()(const EvSessionInfoAckReceived& event) override
     {
         return event.getSessionInfo() && event.getSessionInfo()->sessionId == m_actions.getSessionId() + 1;
     }

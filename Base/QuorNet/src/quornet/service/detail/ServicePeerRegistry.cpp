@@ -118,8 +118,11 @@ public:
     {
         const auto* endPoint = dynamic_cast<const EndPointIp4*>(address.get());
         if (endPoint == nullptr) {
-            const std::string type =
-                address ? zel::util::TypeInfo(typeid(*address)).readableName() : std::string("null");
+            std::string type("null");
+            if (address) {
+                const auto& given = *address;
+                type = zel::util::TypeInfo(typeid(given)).readableName();
+            }
             DebugInfo::reportAssertFormatted(kSource, kIllegalAddressLine, "Illegal address: %s", type.c_str());
             return;
         }

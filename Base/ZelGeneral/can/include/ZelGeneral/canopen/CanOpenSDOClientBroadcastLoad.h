@@ -39,7 +39,7 @@ class DataBaseAccess;
 
 namespace zel::can_open {
 
-class CanOpenSDOClientBroadcastLoad : public ICanOpenSDOClientBroadcastLoad {
+class CanOpenSDOClientBroadcastLoad final : public ICanOpenSDOClientBroadcastLoad {
 public:
     enum TargetStatus : std::int32_t { kNotServed = 0, kAnswered = 1, kFailed = 2 };
 

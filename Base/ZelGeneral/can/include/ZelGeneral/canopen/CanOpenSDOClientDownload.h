@@ -38,7 +38,7 @@ class ZelFileInfo;
 
 namespace zel::can_open {
 
-class CanOpenSDOClientDownload : public ICanOpenSDOClientDownload, private SdoClientEngine {
+class CanOpenSDOClientDownload final : public ICanOpenSDOClientDownload, private SdoClientEngine {
 public:
     // None is owned. A null database takes the program's; a null OS shell
     // the process-wide one (it makes the pauses and names the disk folders

@@ -36,7 +36,7 @@
 
 namespace zel::can_open {
 
-class CanOpenSDOClientUpload : public ICanOpenSDOClientUpload, private SdoClientEngine {
+class CanOpenSDOClientUpload final : public ICanOpenSDOClientUpload, private SdoClientEngine {
 public:
     // None is owned but the CAN service, which is shared. A null database
     // takes the program's; the OS shell (null: the process-wide one) names

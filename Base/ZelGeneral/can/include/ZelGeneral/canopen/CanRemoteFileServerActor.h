@@ -34,7 +34,7 @@ namespace remotefile {
 
 class CanRemoteFileHandler;
 
-class CanRemoteFileServerActor : public zel::can_open::ICanOpenServerActor {
+class CanRemoteFileServerActor final : public zel::can_open::ICanOpenServerActor {
 public:
     // Registers object 0x2020 and the channels' objects in the dictionary
     // (not owned, must outlive the server). File names name the disk

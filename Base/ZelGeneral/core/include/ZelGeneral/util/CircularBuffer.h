@@ -48,7 +48,7 @@ public:
     using Position = std::size_t;
     static constexpr Position kEnd = std::numeric_limits<Position>::max();
 
-    class StreamIterator : public IteratorBase {
+    class StreamIterator final : public IteratorBase {
     public:
         // An iterator without a buffer: hasNext and next throw
         // InvalidIteratorException "Iterator invalid - target buffer is null".
@@ -132,7 +132,7 @@ public:
         Position m_position = kEnd;
     };
 
-    class SnapshotIterator : public IteratorBase {
+    class SnapshotIterator final : public IteratorBase {
     public:
         // An iterator without a buffer (see StreamIterator).
         SnapshotIterator() = default;

@@ -10,6 +10,7 @@
 
 #include "ZelGeneral/datapoint/AbstractDatapointProxy.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
+#include "ZelGeneral/datapoint/detail/KindOverride.h"
 
 namespace zel::datapoint {
 
@@ -29,6 +30,7 @@ public:
     ValueType& get(ValueType& out) const override { return this->getRealSubject()->get(out); }
     // The by-value read: forwarded for the numeric kinds, through a new
     // string for the text kinds.
+    ZEL_KIND_OVERRIDE_BEGIN
     ValueType get() const
     {
         if constexpr (std::is_base_of<detail::TextDatapointKind<ValueType>, K>::value) {
@@ -39,6 +41,7 @@ public:
             return this->getRealSubject()->get();
         }
     }
+    ZEL_KIND_OVERRIDE_END
     void set(const ValueType& value) override { this->getRealSubject()->set(value); }
 };
 

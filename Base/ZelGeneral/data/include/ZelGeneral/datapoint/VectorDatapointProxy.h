@@ -18,6 +18,7 @@
 
 #include "ZelGeneral/datapoint/AbstractDatapointProxy.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
+#include "ZelGeneral/datapoint/detail/KindOverride.h"
 
 namespace zel::datapoint {
 
@@ -63,6 +64,7 @@ public:
     void set(const ValueVector& values, bool flag) override { this->getRealSubject()->set(values, flag); }
     // Overrides the numeric kinds' three-argument set; the bool vector
     // kind has none and gets this one as its own.
+    ZEL_KIND_OVERRIDE_BEGIN
     void set(const ValueVector& values, std::int32_t integer, bool flag)
     {
         if constexpr (std::is_same<V, BoolVectorDatapoint>::value) {
@@ -72,6 +74,7 @@ public:
             this->getRealSubject()->set(values, integer, flag);
         }
     }
+    ZEL_KIND_OVERRIDE_END
     ElementType& getElement(std::int32_t index) override
     {
         const VectorDatapointProxy& reader = *this;

@@ -16,6 +16,7 @@
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
 #include "ZelGeneral/datapoint/VectorDatapoints.h"
 #include "ZelGeneral/datapoint/detail/DatapointImpl.h"
+#include "ZelGeneral/datapoint/detail/KindOverride.h"
 #include "ZelGeneral/datapoint/detail/VectorDatapointImpl.h"
 #include "ZelGeneral/datapoint/detail/VisitorDispatch.h"
 
@@ -52,11 +53,13 @@ public:
         out = m_value;
         return out;
     }
+    ZEL_KIND_OVERRIDE_BEGIN
     T get() const
     {
         T out;
         return get(out);
     }
+    ZEL_KIND_OVERRIDE_END
     void set(const T& value) override
     {
         setWithoutNotify(value);
@@ -102,6 +105,7 @@ public:
     }
     void set(const ValueVector& values) override { set(values, 0, false); }
     void set(const ValueVector& values, bool flag) override { set(values, 0, flag); }
+    ZEL_KIND_OVERRIDE_BEGIN
     void set(const ValueVector& values, std::int32_t integer, bool flag)
     {
         lastInteger = integer;
@@ -110,6 +114,7 @@ public:
             this->getElement(i).set(values[i]);
         }
     }
+    ZEL_KIND_OVERRIDE_END
 
     std::vector<std::int32_t> created;
     std::int32_t lastInteger = -1;

@@ -58,12 +58,13 @@ bool SubscriptionSet::contains(const InfoPtr& info) const
 
 bool SubscriptionSet::collect(IEventRepublisher& republisher, const boost::intrusive_ptr<Event>& event, Infos& out)
 {
-    auto found = m_byClass.find(typeid(*event));
+    const Event& given = *event;
+    auto found = m_byClass.find(typeid(given));
     if (found == m_byClass.end()) {
         ClassEntry entry;
         entry.matched.reserve(kReservedMatches);
         entry.unclassified = m_all;
-        found = m_byClass.emplace(zel::util::TypeInfo(typeid(*event)), std::move(entry)).first;
+        found = m_byClass.emplace(zel::util::TypeInfo(typeid(given)), std::move(entry)).first;
     }
     ClassEntry& entry = found->second;
     Infos stillUnclassified;

@@ -85,7 +85,6 @@ private:
 
     zel::file::HeldLines m_heldLines;
     std::shared_ptr<IDisk> m_disk;
-    bool m_buffered;
     ZelTextBuffer m_textBuffer;
     FSH_Handle m_handle;
     std::int32_t m_option;

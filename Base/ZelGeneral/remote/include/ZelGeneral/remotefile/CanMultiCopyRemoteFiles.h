@@ -26,7 +26,7 @@ class ICanOpenSDOClientBroadcastLoad;
 
 namespace remotefile {
 
-class CanMultiCopyRemoteFiles : public IMultiCopyRemoteFiles {
+class CanMultiCopyRemoteFiles final : public IMultiCopyRemoteFiles {
 public:
     // Neither is owned.
     CanMultiCopyRemoteFiles(CanFileHandler& files, can_open::ICanOpenSDOClientBroadcastLoad& broadcast);

@@ -64,7 +64,7 @@ public:
 
 // A stinger whose pressure, contact and level the test sets; it takes every
 // command unless refusing.
-class FakeStinger : public kalder::stinger::IStingerPressurized {
+class FakeStinger final : public kalder::stinger::IStingerPressurized {
 public:
     explicit FakeStinger(int id) : m_id(id) {}
     bool setOutput(int current) override

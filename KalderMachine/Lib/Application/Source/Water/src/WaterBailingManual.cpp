@@ -2,16 +2,12 @@
 
 namespace kalder::water {
 
-WaterBailingManual::WaterBailingManual(ILoadValve* loadValve, zel::events::IEventService* eventService,
-                                       zel::time::ITimerService* timerService,
-                                       zel::datapoint::BoolDatapoint* emergencyStop,
+WaterBailingManual::WaterBailingManual(ILoadValve* loadValve, zel::datapoint::BoolDatapoint* emergencyStop,
                                        zel::datapoint::BoolDatapoint* forcedOutput,
                                        zel::datapoint::LongDatapoint* output,
                                        zel::datapoint::LongDatapoint* manualCurrent,
                                        zel::datapoint::FloatDatapoint* measuredFlow)
     : m_valve(loadValve, output, emergencyStop, forcedOutput),
-      m_pEventService(eventService),
-      m_pTimerService(timerService),
       m_pManualCurrent(manualCurrent),
       m_pMeasuredFlow(measuredFlow)
 {

@@ -8,13 +8,11 @@
 
 namespace kalder::water {
 
-WaterManager::WaterManager(zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
-                           WaterPumpFsmData* pumpData, IWaterComponent* bailing, IWaterComponent* dumpValveOilCooling,
-                           IWaterComponent* muckChute, zel::datapoint::BoolDatapoint* emergencyStop,
-                           zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::BoolDatapoint* cleaningMode,
-                           rb::IEventReport* eventReport)
+WaterManager::WaterManager(zel::events::IEventService* eventService, WaterPumpFsmData* pumpData,
+                           IWaterComponent* bailing, IWaterComponent* dumpValveOilCooling, IWaterComponent* muckChute,
+                           zel::datapoint::BoolDatapoint* emergencyStop, zel::datapoint::BoolDatapoint* forcedOutput,
+                           zel::datapoint::BoolDatapoint* cleaningMode, rb::IEventReport* eventReport)
     : pEventService(eventService),
-      m_pTimerService(timerService),
       m_pWaterPumpFsmData(pumpData),
       m_pWaterComponentBailing(bailing),
       m_pWaterComponentDumpValveOilCooling(dumpValveOilCooling),

@@ -40,9 +40,9 @@ WaterManager* createWaterManager(zel::datapoint::IDatapointServer* datapointServ
     }
     rb::drillControl::OwnUnitItems items(*datapointServer);
     parts->manual = std::make_unique<WaterBailingManual>(
-        loadValve, eventService, timerService, &items.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED),
-        &items.boolPoint(DBI_KM_COMMON_FORCED_OUTPUT), &items.longPoint(DBI_OUT_R_BAILING_WATER),
-        &items.longPoint(DBI_BAILING_VALVE_OPEN_CLOSE_CURRENT), &items.floatPoint(DBI_INP_V_BAILING_WATER_FLOW));
+        loadValve, &items.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), &items.boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
+        &items.longPoint(DBI_OUT_R_BAILING_WATER), &items.longPoint(DBI_BAILING_VALVE_OPEN_CLOSE_CURRENT),
+        &items.floatPoint(DBI_INP_V_BAILING_WATER_FLOW));
     parts->regulated = std::make_unique<WaterBailingRegulated>(
         loadValve, &items.longPoint(DBI_OUT_R_BAILING_WATER), &items.longPoint(DBI_WATER_WANTED_BAILING_FLOW),
         &items.floatPoint(DBI_INP_V_BAILING_WATER_FLOW), &items.longPoint(DBI_BAILING_CUR_MIN_OPEN),
@@ -79,9 +79,9 @@ WaterManager* createWaterManager(zel::datapoint::IDatapointServer* datapointServ
         &items.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), keyLed);
     parts->pumpFsm->build(parts->pumpData.get());
     parts->manager = std::make_unique<WaterManager>(
-        eventService, timerService, parts->pumpData.get(), parts->bailing.get(), parts->dumpValve.get(),
-        parts->muckChute.get(), &items.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED),
-        &items.boolPoint(DBI_KM_COMMON_FORCED_OUTPUT), &items.boolPoint(DBI_WATER_ACTIVATE_CLEANING_MODE), eventReport);
+        eventService, parts->pumpData.get(), parts->bailing.get(), parts->dumpValve.get(), parts->muckChute.get(),
+        &items.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED), &items.boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),
+        &items.boolPoint(DBI_WATER_ACTIVATE_CLEANING_MODE), eventReport);
     return parts->manager.get();
 }
 

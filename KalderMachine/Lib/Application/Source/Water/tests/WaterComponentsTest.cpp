@@ -465,8 +465,7 @@ TEST_F(WaterComponentsTest, TheManagerRefusesMissingCollaboratorsByName)
     for (const Case& c : cases) {
         try {
             rig.onContext([this, &c] {
-                WaterManager refused(c.events ? rig.events() : nullptr, rig.timers(),
-                                     c.data ? parts->pumpData.get() : nullptr,
+                WaterManager refused(c.events ? rig.events() : nullptr, c.data ? parts->pumpData.get() : nullptr,
                                      c.components ? parts->bailing.get() : nullptr, parts->dumpValve.get(),
                                      parts->muckChute.get(), rig.boolPoint(DBI_EMERGENCY_STOP_ACTIVATED),
                                      rig.boolPoint(DBI_KM_COMMON_FORCED_OUTPUT),

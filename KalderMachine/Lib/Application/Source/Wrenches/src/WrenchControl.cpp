@@ -30,7 +30,6 @@ WrenchControl::WrenchControl(zel::events::IEventService* eventService, IMovingMe
                              bool withSeal)
     : m_pEventService(eventService),
       m_pEventReport(eventReport),
-      m_pCommonData(commonData),
       m_pDatapointServer(datapointServer),
       m_pFlags(flags),
       m_pAuxValve(auxValve),

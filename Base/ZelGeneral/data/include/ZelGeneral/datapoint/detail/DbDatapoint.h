@@ -31,6 +31,7 @@
 #include "ZelGeneral/datapoint/DataBaseErrorTranslator.h"
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneral/datapoint/detail/DatapointImpl.h"
+#include "ZelGeneral/datapoint/detail/KindOverride.h"
 #include "ZelGeneral/datapoint/detail/VisitorDispatch.h"
 #include "ZelGeneral/mail/ProcessIdent.h"
 
@@ -63,11 +64,13 @@ public:
         DataBaseErrorTranslator::translate(m_variable.get(out, m_index), *m_dbConfig);
         return out;
     }
+    ZEL_KIND_OVERRIDE_BEGIN
     ValueType get() const
     {
         ValueType value{};
         return get(value);
     }
+    ZEL_KIND_OVERRIDE_END
     void set(const ValueType& value) override { m_variable.set(value, m_index, true, false); }
 
     void subscribe(const DatapointSubscription& subscription) override

@@ -24,6 +24,7 @@
 #include "ZelGeneral/datapoint/DbDatapointConfig.h"
 #include "ZelGeneral/datapoint/detail/DbDatapoint.h"
 #include "ZelGeneral/datapoint/detail/DbDatapointElementProvider.h"
+#include "ZelGeneral/datapoint/detail/KindOverride.h"
 #include "ZelGeneral/datapoint/detail/VectorDatapointImpl.h"
 #include "ZelGeneral/datapoint/detail/VisitorDispatch.h"
 
@@ -57,10 +58,12 @@ public:
     void set(const ValueVector& values, bool flag) override { set(values, 0, flag); }
     // Overrides the numeric kinds' three-argument set; the bool vector kind
     // has none and gets this one as its own.
+    ZEL_KIND_OVERRIDE_BEGIN
     void set(const ValueVector& values, std::int32_t integer, bool flag)
     {
         m_provider.getVariable().setVector(values, integer, flag);
     }
+    ZEL_KIND_OVERRIDE_END
 
 protected:
     DP& createElement(std::int32_t index) override { return m_provider.getDatapoint(index); }

@@ -31,6 +31,7 @@
 #include "ZelBasic/ZelVector.h"
 #include "ZelGeneral/datapoint/DatapointException.h"
 #include "ZelGeneral/datapoint/detail/DatapointImpl.h"
+#include "ZelGeneral/datapoint/detail/KindOverride.h"
 #include "ZelGeneral/datapoint/detail/VectorDatapointImpl.h"
 #include "ZelGeneral/datapoint/detail/VisitorDispatch.h"
 
@@ -60,12 +61,14 @@ public:
     }
     // The numeric kinds declare this read; for the string kinds it is this
     // class's own.
+    ZEL_KIND_OVERRIDE_BEGIN
     ValueType get() const
     {
         ValueType value{};
         get(value);
         return value;
     }
+    ZEL_KIND_OVERRIDE_END
     void set(const ValueType& value) override
     {
         setWithoutNotify(value);
@@ -114,6 +117,7 @@ public:
     void set(const ValueVector& values, bool flag) override { set(values, 0, flag); }
     // Overrides the numeric vector kinds' three-argument set; the bool vector
     // kind has none in its interface.
+    ZEL_KIND_OVERRIDE_BEGIN
     virtual void set(const ValueVector& values, std::int32_t /*reserved*/, bool flag)
     {
         const std::int32_t n = this->size();
@@ -129,6 +133,7 @@ public:
             }
         }
     }
+    ZEL_KIND_OVERRIDE_END
 
 protected:
     // The element of the index as the class the derived createElement makes.

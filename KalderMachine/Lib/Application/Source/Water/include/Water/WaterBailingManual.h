@@ -12,8 +12,6 @@
 #include "Misc/ILoadValve.h"
 #include "Water/BailingValve.h"
 #include "Water/IWaterBailing.h"
-#include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -23,8 +21,7 @@ namespace kalder::water {
 class WaterBailingManual : public IWaterBailing, public zel::datapoint::IDatapointSubscriber {
 public:
     // Nothing is owned.
-    WaterBailingManual(ILoadValve* loadValve, zel::events::IEventService* eventService,
-                       zel::time::ITimerService* timerService, zel::datapoint::BoolDatapoint* emergencyStop,
+    WaterBailingManual(ILoadValve* loadValve, zel::datapoint::BoolDatapoint* emergencyStop,
                        zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::LongDatapoint* output,
                        zel::datapoint::LongDatapoint* manualCurrent, zel::datapoint::FloatDatapoint* measuredFlow);
     ~WaterBailingManual() override;
@@ -44,8 +41,6 @@ public:
 
 private:
     BailingValve m_valve;
-    zel::events::IEventService* m_pEventService;
-    zel::time::ITimerService* m_pTimerService;
     zel::datapoint::LongDatapoint* m_pManualCurrent;
     zel::datapoint::FloatDatapoint* m_pMeasuredFlow;
     std::int32_t m_wantedCurrent = 0;

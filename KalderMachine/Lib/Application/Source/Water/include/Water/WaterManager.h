@@ -22,7 +22,6 @@
 #include "Water/WaterPumpFsmData.h"
 #include "ZelGeneral/activecxt/EventServiceEntry.h"
 #include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/activecxt/ITimerService.h"
 #include "ZelGeneral/datapoint/FollowedDatapoints.h"
 #include "ZelGeneral/datapoint/IDatapointSubscriber.h"
 #include "ZelGeneral/datapoint/ScalarDatapoints.h"
@@ -37,11 +36,10 @@ public:
     // Nothing is owned. A null event service, pump data or component throws
     // AssertNotNullFailure ("WaterManager::pEventService", ...). The cleaning
     // mode is reported through the event report (the program's when none).
-    WaterManager(zel::events::IEventService* eventService, zel::time::ITimerService* timerService,
-                 WaterPumpFsmData* pumpData, IWaterComponent* bailing, IWaterComponent* dumpValveOilCooling,
-                 IWaterComponent* muckChute, zel::datapoint::BoolDatapoint* emergencyStop,
-                 zel::datapoint::BoolDatapoint* forcedOutput, zel::datapoint::BoolDatapoint* cleaningMode,
-                 rb::IEventReport* eventReport = nullptr);
+    WaterManager(zel::events::IEventService* eventService, WaterPumpFsmData* pumpData, IWaterComponent* bailing,
+                 IWaterComponent* dumpValveOilCooling, IWaterComponent* muckChute,
+                 zel::datapoint::BoolDatapoint* emergencyStop, zel::datapoint::BoolDatapoint* forcedOutput,
+                 zel::datapoint::BoolDatapoint* cleaningMode, rb::IEventReport* eventReport = nullptr);
     ~WaterManager() override;
     WaterManager(const WaterManager&) = delete;
     WaterManager& operator=(const WaterManager&) = delete;
@@ -60,7 +58,6 @@ private:
     void endCleaning();
 
     zel::events::IEventService* pEventService;
-    zel::time::ITimerService* m_pTimerService;
     WaterPumpFsmData* m_pWaterPumpFsmData;
     IWaterComponent* m_pWaterComponentBailing;
     IWaterComponent* m_pWaterComponentDumpValveOilCooling;

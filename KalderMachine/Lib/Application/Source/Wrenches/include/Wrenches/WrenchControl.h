@@ -97,7 +97,6 @@ private:
 
     zel::events::IEventService* m_pEventService;
     rb::IEventReport* m_pEventReport;
-    IMovingMechanicsCommonDataSupplier* m_pCommonData;
     zel::datapoint::IDatapointServer* m_pDatapointServer;
     WrenchCommandFlags* m_pFlags;
     std::unique_ptr<WrenchLock> m_pLock;
