@@ -36,6 +36,20 @@ struct ModuleMonitorParts {
 
 typedef std::unique_ptr<IMonitorBase> (*ModuleMonitorCreator)(const ModuleMonitorParts& parts);
 
+// The two kinds of creator: the base monitor with supply supervision over
+// the unit's status object of the class given, and a monitor of its own
+// class (ModuleMonitor<Type>.h) over one.
+template <class Status>
+std::unique_ptr<IMonitorBase> createSupplyMonitor(const ModuleMonitorParts& parts)
+{
+    return std::make_unique<ModuleMonitorBase>(parts.db, parts.status<Status>(), parts.settings, parts.handler, true);
+}
+template <class Monitor, class Status>
+std::unique_ptr<IMonitorBase> createOwnMonitor(const ModuleMonitorParts& parts)
+{
+    return std::make_unique<Monitor>(parts.db, parts.status<Status>(), parts.settings, parts.handler);
+}
+
 } // namespace zel::dftteventreport::modulemonitor
 
 #endif

@@ -6,9 +6,7 @@
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorCreators.h"
 
 namespace zel::dftteventreport::modulemonitor {
-
 inline constexpr ModuleMonitorCreator kModuleMonitorCreatorDccm = nullptr;
-
-} // namespace zel::dftteventreport::modulemonitor
+}
 
 #endif

@@ -7,13 +7,7 @@
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorIoT2.h"
 
 namespace zel::dftteventreport::modulemonitor {
-
-inline std::unique_ptr<IMonitorBase> createIoT2Monitor(const ModuleMonitorParts& parts)
-{
-    return std::make_unique<ModuleMonitorIo>(parts.db, parts.status<ModuleStatusIo>(), parts.settings, parts.handler);
+inline constexpr ModuleMonitorCreator kModuleMonitorCreatorIoT2 = &createOwnMonitor<ModuleMonitorIo, ModuleStatusIo>;
 }
-inline constexpr ModuleMonitorCreator kModuleMonitorCreatorIoT2 = &createIoT2Monitor;
-
-} // namespace zel::dftteventreport::modulemonitor
 
 #endif

@@ -1,5 +1,5 @@
 // The monitor ModuleMonitorFactory makes for a unit of the I/O module
-// type PowIo of the list (KALDER_IO_MODULE_TYPES): ModuleMonitorPowIo.
+// type PowIo of the list (KALDER_IO_MODULE_TYPES): ModuleMonitorPowIo (ModuleMonitorPowIo.h).
 #ifndef BASE_DFTTEVENTREPORT_MODULEMONITOR_CREATORS_POWIO_H
 #define BASE_DFTTEVENTREPORT_MODULEMONITOR_CREATORS_POWIO_H
 
@@ -7,14 +7,8 @@
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorPowIo.h"
 
 namespace zel::dftteventreport::modulemonitor {
-
-inline std::unique_ptr<IMonitorBase> createPowIoMonitor(const ModuleMonitorParts& parts)
-{
-    return std::make_unique<ModuleMonitorPowIo>(parts.db, parts.status<ModuleStatusPowIo>(), parts.settings,
-                                                parts.handler);
+inline constexpr ModuleMonitorCreator kModuleMonitorCreatorPowIo =
+    &createOwnMonitor<ModuleMonitorPowIo, ModuleStatusPowIo>;
 }
-inline constexpr ModuleMonitorCreator kModuleMonitorCreatorPowIo = &createPowIoMonitor;
-
-} // namespace zel::dftteventreport::modulemonitor
 
 #endif

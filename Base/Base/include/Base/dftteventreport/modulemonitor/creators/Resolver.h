@@ -6,14 +6,7 @@
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorCreators.h"
 
 namespace zel::dftteventreport::modulemonitor {
-
-inline std::unique_ptr<IMonitorBase> createResolverMonitor(const ModuleMonitorParts& parts)
-{
-    return std::make_unique<ModuleMonitorBase>(parts.db, parts.status<ModuleStatusRes>(), parts.settings, parts.handler,
-                                               true);
+inline constexpr ModuleMonitorCreator kModuleMonitorCreatorResolver = &createSupplyMonitor<ModuleStatusRes>;
 }
-inline constexpr ModuleMonitorCreator kModuleMonitorCreatorResolver = &createResolverMonitor;
-
-} // namespace zel::dftteventreport::modulemonitor
 
 #endif
