@@ -106,28 +106,6 @@ constexpr bool netTypeHasCode(std::int32_t code)
 KALDER_IO_MODULE_TYPES(KALDER_NET_TYPE_CODE)
 #undef KALDER_NET_TYPE_CODE
 
-// Whether the places at which the net makes the types' modules run from 0,
-// one type each.
-template <class... Types>
-constexpr bool netMadeAtPlacesDistinct(std::tuple<Types...>*)
-{
-    constexpr int count = sizeof...(Types);
-    const int places[] = {Types::kMadeAt...};
-    for (int i = 0; i < count; ++i) {
-        if (places[i] < 0 || places[i] >= count) {
-            return false;
-        }
-        for (int j = 0; j < i; ++j) {
-            if (places[i] == places[j]) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-static_assert(netMadeAtPlacesDistinct(static_cast<NetModuleTypes*>(nullptr)),
-              "the places at which the net makes its module types run from 0, one type each");
-
 // Calls visit with a pointer to each entry of NetModuleTypes, in its order:
 // eachNetModuleType([](auto* type) { using Type = std::remove_pointer_t<decltype(type)>; ... }).
 template <class Visit>

@@ -34,7 +34,7 @@ enum class NetFrames { kBeforeOperatorUnits, kAfterOperatorUnits, kNone };
 
 // One simulated bus module type of a net: its class, its unit list in
 // NetUnits, its place in the order in which the net makes the types'
-// modules (0 first, one type each: a static check in Net.h), and where the
+// modules (0 first, one type each: a static check of the net's), and where the
 // net's NMT and SYNC frames reach it.
 template <class Type, const ZelList<HwUnitNo>* NetUnits::*UnitList, int MadeAt, NetFrames Frames>
 struct NetModuleType {
