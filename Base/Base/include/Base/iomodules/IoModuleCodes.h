@@ -86,8 +86,8 @@ enum IoType : std::int32_t {
 // The I/O module types, the one list of them, one line a type in the order
 // in which App creates their module objects and a boom lists its module
 // numbers: X(Name, code constant, type code, place in the central module
-// lists, -1 for none). Each type's description (IoModuleType.h) is
-// ioModule<Name>, defined beside its layout; every reader that must handle
+// lists, -1 for none). Each type's description (IoModuleType.h) is its
+// layout's kType (descriptions/<Name>.h); every reader that must handle
 // each type expands this list, taking a value of its own for each type
 // from the type's header of that reader, which it includes through the
 // list (IoModuleTypeHeaders.h, IoModuleTypeValues.h: a type without the
