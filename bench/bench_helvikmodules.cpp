@@ -69,12 +69,12 @@ public:
             OSH_resumeTask(m_table->find(net.number)->getTaskIndex());
             m_peers.push_back(new DDCanNet(net.name, 9, "", DDCanConfiguration{{3, 9, 4, 3}}));
             NetUnits units;
-            units.ioT2s = listOf(net.ioT2s);
-            units.decoderT2s = listOf(net.decoderT2s);
-            units.decoderT3s = listOf(net.decoderT3s);
-            units.resolvers = listOf(net.resolvers);
-            units.mus = listOf(net.mus);
-            units.muT2s = listOf(net.muT2s);
+            units.unitsIoT2 = listOf(net.ioT2s);
+            units.unitsDecT2 = listOf(net.decoderT2s);
+            units.unitsDecT3 = listOf(net.decoderT3s);
+            units.unitsResolver = listOf(net.resolvers);
+            units.unitsMu = listOf(net.mus);
+            units.unitsMuT2 = listOf(net.muT2s);
             Net* created = new Net(nullptr, net.number, units);
             Nets::instance()->setNet(net.number, created);
             OSH_resumeTask(created->getTaskIndex());

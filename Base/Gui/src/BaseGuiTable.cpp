@@ -12,8 +12,8 @@
 #include "Gui/CodeEdit.h"
 #include "Gui/ComboEdit.h"
 #include "Gui/CommandButton.h"
-#include "Gui/EscapeButton.h"
 #include "Gui/ControlContainer.h"
+#include "Gui/EscapeButton.h"
 #include "Gui/FrameView.h"
 #include "Gui/GuiBitmapIds.h"
 #include "Gui/GuiToolkit.h"
@@ -32,14 +32,9 @@
 #include "Gui/StringView.h"
 #include "Gui/TextView.h"
 #include "Gui/VoAppStatusView.h"
-#include "Gui/VoDecT2StatusView.h"
-#include "Gui/VoDecT3StatusView.h"
-#include "Gui/VoIoT2StatusView.h"
-#include "Gui/VoMmiIoStatusView.h"
+#include "Gui/VoLargeStatusView.h"
+#include "Gui/VoModuleStatusView.h"
 #include "Gui/VoMuStatusView.h"
-#include "Gui/VoPowIoStatusView.h"
-#include "Gui/VoPwmIoStatusView.h"
-#include "Gui/VoResStatusView.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/IModuleInfo.h"
@@ -48,6 +43,15 @@
 #include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
+
+// The status page of each I/O module type of the list: StatusPage<Name> of
+// the type's Gui/statuspages/<Name>.h, its view and its place among the
+// status pages, or void for none.
+// clang-format off
+#define KALDER_IO_MODULE_HEADER(Name) Gui/statuspages/Name.h
+// clang-format on
+#include "Base/iomodules/IoModuleTypeHeaders.h"
+#undef KALDER_IO_MODULE_HEADER
 
 namespace {
 
@@ -586,24 +590,81 @@ void BaseGuiTable::buildStatusPage(long id, const std::vector<std::pair<int, int
     }
 }
 
-template <class View>
-void BaseGuiTable::buildModuleStatusPage()
+namespace {
+
+// The place of the node's own pages (its MU and its application) among the
+// status pages, and the place of a type's page, -1 for none.
+constexpr int kNodeStatusPagesPlace = 2;
+template <class Page>
+constexpr int statusPagePlace()
 {
-    std::vector<std::pair<int, int>> rows;
-    for (const StatusPageRow& row : View::kPageRows) {
-        rows.emplace_back(row.row, row.label);
-    }
-    if constexpr (std::is_base_of_v<VoLargeStatusView, View>) {
-        buildStatusPage<View, true>(View::kPageId, rows);
+    if constexpr (std::is_void_v<Page>) {
+        return -1;
     } else {
-        buildStatusPage<View>(View::kPageId, rows);
+        return Page::kPlace;
+    }
+}
+
+#define KALDER_STATUS_PAGE_PLACE(Name, constant, code, centralPlace) statusPagePlace<StatusPage##Name>(),
+constexpr int kStatusPagePlaces[] = {KALDER_IO_MODULE_TYPES(KALDER_STATUS_PAGE_PLACE)};
+#undef KALDER_STATUS_PAGE_PLACE
+constexpr int kStatusPagePlaceCount = static_cast<int>(kIoModuleTypeCount) + 1;
+
+// Whether the types' pages and the node's own have places of their own,
+// below kStatusPagePlaceCount.
+constexpr bool statusPagePlacesDistinct()
+{
+    for (int i = 0; i < static_cast<int>(kIoModuleTypeCount); ++i) {
+        const int place = kStatusPagePlaces[i];
+        if (place >= kStatusPagePlaceCount || place == kNodeStatusPagesPlace) {
+            return false;
+        }
+        for (int j = 0; j < i; ++j) {
+            if (place >= 0 && kStatusPagePlaces[j] == place) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(statusPagePlacesDistinct(), "each status page has a place of its own among the status pages");
+
+} // namespace
+
+template <class Page>
+void BaseGuiTable::buildModuleStatusPage(int place)
+{
+    if constexpr (!std::is_void_v<Page>) {
+        using View = typename Page::View;
+        if (Page::kPlace != place) {
+            return;
+        }
+        std::vector<std::pair<int, int>> rows;
+        for (const StatusPageRow& row : View::kPageRows) {
+            rows.emplace_back(row.row, row.label);
+        }
+        if constexpr (std::is_base_of_v<VoLargeStatusView, View>) {
+            buildStatusPage<View, true>(View::kPageId, rows);
+        } else {
+            buildStatusPage<View>(View::kPageId, rows);
+        }
     }
 }
 
 void BaseGuiTable::buildStatusPages()
 {
-    buildModuleStatusPage<VoResStatusView>();
-    buildModuleStatusPage<VoIoT2StatusView>();
+    for (int place = 0; place < kStatusPagePlaceCount; ++place) {
+        if (place == kNodeStatusPagesPlace) {
+            buildNodeStatusPages();
+        }
+#define KALDER_STATUS_PAGE(Name, constant, code, centralPlace) buildModuleStatusPage<StatusPage##Name>(place);
+        KALDER_IO_MODULE_TYPES(KALDER_STATUS_PAGE)
+#undef KALDER_STATUS_PAGE
+    }
+}
+
+void BaseGuiTable::buildNodeStatusPages()
+{
     const int node = ModuleInfoProvider::instance()->getModuleInfo()->getModuleIndex();
     if (MuTypeTable::instance().getMuType(node) == VoSafeMuType) {
         buildStatusPage<VoSafeMuStatusView>(-32,
@@ -637,9 +698,4 @@ void BaseGuiTable::buildStatusPages()
     }
     appRows.emplace_back(4, kNoLabel);
     buildStatusPage<VoAppStatusView>(-12, appRows);
-    buildModuleStatusPage<VoDecT2StatusView>();
-    buildModuleStatusPage<VoDecT3StatusView>();
-    buildModuleStatusPage<VoPowIoStatusView>();
-    buildModuleStatusPage<VoPwmIoStatusView>();
-    buildModuleStatusPage<VoMmiIoStatusView>();
 }

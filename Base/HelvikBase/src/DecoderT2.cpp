@@ -185,8 +185,7 @@ void DecoderT2::takeSerialSend(Net& net, SimulatedSComItem& item)
 }
 
 // get's failed check for a unit the net lacks, a line of this type's own.
-template <>
-void Net::reportMissing<DecoderT2>(HwUnitNo unit)
+void DecoderT2::reportMissing(HwUnitNo unit)
 {
     DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
 }

@@ -124,8 +124,7 @@ std::int32_t DecoderT3::channelIndexOf(std::int32_t channel, std::int32_t ioType
 }
 
 // get's failed check for a unit the net lacks, a line of this type's own.
-template <>
-void Net::reportMissing<DecoderT3>(HwUnitNo unit)
+void DecoderT3::reportMissing(HwUnitNo unit)
 {
     DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
 }

@@ -155,8 +155,7 @@ bool IoDccm::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool val
 }
 
 // get's failed check for a unit the net lacks, a line of this type's own.
-template <>
-void Net::reportMissing<IoDccm>(HwUnitNo unit)
+void IoDccm::reportMissing(HwUnitNo unit)
 {
     DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
 }

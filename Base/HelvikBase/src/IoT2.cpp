@@ -307,8 +307,7 @@ void IoT2::findDiagnosticBit(std::int32_t code, std::int32_t& byteIndex, std::ui
 }
 
 // get's failed check for a unit the net lacks, a line of this type's own.
-template <>
-void Net::reportMissing<IoT2>(HwUnitNo unit)
+void IoT2::reportMissing(HwUnitNo unit)
 {
     DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
 }

@@ -114,8 +114,7 @@ bool MmiIo::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool valu
 void MmiIo::findDiagnosticBit(std::int32_t, std::int32_t&, std::uint8_t&) {}
 
 // get's failed check for a unit the net lacks, a line of this type's own.
-template <>
-void Net::reportMissing<MmiIo>(HwUnitNo unit)
+void MmiIo::reportMissing(HwUnitNo unit)
 {
     DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
 }

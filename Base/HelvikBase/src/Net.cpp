@@ -84,20 +84,13 @@ void postToMap(const ZelMap<HwUnitNo, Module*>& map, const CanMail& mail)
 
 NetUnits::List NetUnits::listOf(std::int32_t typeCode)
 {
-    if (typeCode == OperatorUnit::kTypeCode) {
-        return &NetUnits::mus;
+#define KALDER_NET_UNITS_OF(Name, constant, code, centralPlace)                                                        \
+    if (typeCode == constant) {                                                                                        \
+        return &NetUnits::units##Name;                                                                                 \
     }
-    if (typeCode == OperatorUnit::kT2TypeCode) {
-        return &NetUnits::muT2s;
-    }
-    List list = nullptr;
-    eachNetModuleType([typeCode, &list](auto* type) {
-        using Type = std::remove_pointer_t<decltype(type)>;
-        if (Type::Module::kTypeCode == typeCode) {
-            list = Type::kUnits;
-        }
-    });
-    return list;
+    KALDER_IO_MODULE_TYPES(KALDER_NET_UNITS_OF)
+#undef KALDER_NET_UNITS_OF
+    return nullptr;
 }
 
 Net::Net(std::uint16_t netNumber) : Net(nullptr, netNumber, NetUnits()) {}
@@ -162,7 +155,7 @@ void Net::createModulesOf(zel::events::IEventDispatcher* dispatcher, const NetUn
 
 void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnits& units)
 {
-    long names = unitCount(units.mus) + unitCount(units.muT2s);
+    long names = unitCount(units.unitsMu) + unitCount(units.unitsMuT2);
     eachNetModuleType([&units, &names](auto* type) {
         using Type = std::remove_pointer_t<decltype(type)>;
         if constexpr (std::is_base_of_v<IPeripherialModule, typename Type::Module>) {
@@ -178,9 +171,9 @@ void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnit
             }
         });
     }
-    createList(units.mus, m_mus, [](HwUnitNo unit) { return newOperatorUnit(unit, OperatorUnit::kTypeCode); });
+    createList(units.unitsMu, m_mus, [](HwUnitNo unit) { return newOperatorUnit(unit, OperatorUnit::kTypeCode); });
     createList(
-        units.muT2s, m_muT2s, [](HwUnitNo unit) { return newOperatorUnit(unit, OperatorUnit::kT2TypeCode); },
+        units.unitsMuT2, m_muT2s, [](HwUnitNo unit) { return newOperatorUnit(unit, OperatorUnit::kT2TypeCode); },
         OperatorUnit::kT2TypeCode);
     if (units.encoder) {
         m_encoder = new CustomIoEncoder();

@@ -77,8 +77,7 @@ void PowIo::findDiagnosticBit(std::int32_t code, std::int32_t& byteIndex, std::u
 }
 
 // get's failed check for a unit the net lacks, a line of this type's own.
-template <>
-void Net::reportMissing<PowIo>(HwUnitNo unit)
+void PowIo::reportMissing(HwUnitNo unit)
 {
     DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
 }

@@ -90,8 +90,7 @@ bool PwmIo::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool valu
 void PwmIo::findDiagnosticBit(std::int32_t, std::int32_t&, std::uint8_t&) {}
 
 // get's failed check for a unit the net lacks, a line of this type's own.
-template <>
-void Net::reportMissing<PwmIo>(HwUnitNo unit)
+void PwmIo::reportMissing(HwUnitNo unit)
 {
     DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
 }

@@ -109,8 +109,7 @@ bool Resolver::takeAnalogInput(Net& net, const SimulatedAinItem& item)
 }
 
 // get's failed check for a unit the net lacks, a line of this type's own.
-template <>
-void Net::reportMissing<Resolver>(HwUnitNo unit)
+void Resolver::reportMissing(HwUnitNo unit)
 {
     DebugInfo::reportAssertValue(__FILE__, __LINE__, unit);
 }

@@ -22,9 +22,9 @@ protected:
         resolvers.addTail(0);
         decoderT3s.addTail(3);
         NetUnits units;
-        units.ioT2s = &ioT2s;
-        units.resolvers = &resolvers;
-        units.decoderT3s = &decoderT3s;
+        units.unitsIoT2 = &ioT2s;
+        units.unitsResolver = &resolvers;
+        units.unitsDecT3 = &decoderT3s;
         net = &bus.install(new Net(nullptr, 0, units));
         netMap().insert(0, net);
         ConsoleCommander::setEnabled(true);

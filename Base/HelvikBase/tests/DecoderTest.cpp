@@ -56,7 +56,7 @@ protected:
 
     Net& install(bool decoderT2)
     {
-        return bus.installUnitZero(decoderT2 ? &NetUnits::decoderT2s : &NetUnits::decoderT3s);
+        return bus.installUnitZero(decoderT2 ? &NetUnits::unitsDecT2 : &NetUnits::unitsDecT3);
     }
     // Runs the net and the module; true once the module takes init messages.
     void run(SimulatedCanModule& module, std::uint32_t init, const std::string& heartbeat)
@@ -257,7 +257,7 @@ TEST_F(DecoderTest, TheResolverSendsItsFramesOnSyncAfterTheFirstNmt)
 {
     ModuleIdentity::setModuleVersion(Resolver::kTypeCode, "1.5");
     bus.units.setResolverNetUnits({0});
-    Net& net = bus.installUnitZero(&NetUnits::resolvers);
+    Net& net = bus.installUnitZero(&NetUnits::unitsResolver);
     // Resolver unit 0 is module 30, node 8.
     EXPECT_EQ("708: 05", bus.next());
     Resolver& resolver = net.getResolver(0);

@@ -173,7 +173,7 @@ TEST_F(IoDccmTest, TheUnitAnswersAppOverTheSerialPair)
     helviktest::TestUnits units;
     units.setUnits(UnitFamily::IoDccm, -1, {0});
     helviktest::Checks checks;
-    Net* net = helviktest::netWithUnitZero(&NetUnits::ioDccms);
+    Net* net = helviktest::netWithUnitZero(&NetUnits::unitsDccm);
     Nets::instance()->setNet(0, net);
     auto* relay = new SimulatedDigOutItem(dccmOutput(144));
     auto* lamp = new SimulatedDigOutItem(dccmOutput(154));

@@ -80,7 +80,7 @@ protected:
     // heartbeat has been read.
     IoT2& install()
     {
-        Net& net = bus.installUnitZero(&NetUnits::ioT2s, &fbd);
+        Net& net = bus.installUnitZero(&NetUnits::unitsIoT2, &fbd);
         EXPECT_EQ("720: 05", bus.next());
         return net.getIoT2(0);
     }

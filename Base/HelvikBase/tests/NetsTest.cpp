@@ -142,7 +142,7 @@ TEST_F(NetsTest, TwelveBitIoT2InputsConfigureTheirChannelOnEveryNetPlaced)
     // Nets 0, 1 and 2 with IoT2 unit 0; net 4 (boom 3) without one.
     Net* nets[3] = {};
     for (std::int32_t slot : {0, 1, 2}) {
-        nets[slot] = helviktest::netWithUnitZero(&NetUnits::ioT2s, static_cast<std::uint16_t>(slot));
+        nets[slot] = helviktest::netWithUnitZero(&NetUnits::unitsIoT2, static_cast<std::uint16_t>(slot));
         Nets::instance()->setNet(slot, nets[slot]);
     }
     auto twelveBit = [&](std::int32_t slot, std::int32_t group) {

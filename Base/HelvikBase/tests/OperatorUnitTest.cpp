@@ -95,7 +95,7 @@ protected:
             list.addTail(unit++);
         }
         NetUnits units;
-        (typeCode == OperatorUnit::kTypeCode ? units.mus : units.muT2s) = &list;
+        (typeCode == OperatorUnit::kTypeCode ? units.unitsMu : units.unitsMuT2) = &list;
         return bus.install(new Net(nullptr, 0, units));
     }
     OperatorUnit& unit(Net& net, std::int32_t typeCode, HwUnitNo unitNo)

@@ -73,7 +73,7 @@ protected:
 
 TEST_F(SdoModulesTest, TheInitRecordSetsUpChannelsAndOutputs)
 {
-    Net& net = bus.installUnitZero(&NetUnits::powIos);
+    Net& net = bus.installUnitZero(&NetUnits::unitsPowIo);
     auto* heater = new SimulatedDigOutItem(powIoItem(VoPowIoDigitalOut, 295));
     auto* pump = new SimulatedAoutItem(powIoItem(VoPowIoTruePWM, 296));
     auto* valve = new SimulatedAoutItem(powIoItem(VoPowIoCurrentPWM_1, 287));
@@ -120,7 +120,7 @@ TEST_F(SdoModulesTest, TheInitRecordSetsUpChannelsAndOutputs)
 
 TEST_F(SdoModulesTest, PwmIoSendsItsGroupsAndTakesGroupedOutputFrames)
 {
-    Net& net = bus.installUnitZero(&NetUnits::pwmIos);
+    Net& net = bus.installUnitZero(&NetUnits::unitsPwmIo);
     auto* lamp = new SimulatedDigOutItem(powIoItem(VoPwmIoDigitalOut, 287));
     auto* valve = new SimulatedAoutItem(powIoItem(VoPwmIoTruePWM, 286));
     PwmIo& module = net.getPwmIo(0);
@@ -177,7 +177,7 @@ std::vector<std::uint8_t> mmiIoRecord()
 
 TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
 {
-    Net& net = bus.installUnitZero(&NetUnits::mmiIos);
+    Net& net = bus.installUnitZero(&NetUnits::unitsMmiIo);
     auto* lamp = new SimulatedDigOutItem(powIoItem(VoMmiIoDigitalOut, 335));
     auto* pwm = new SimulatedAoutItem(powIoItem(VoMmiIoTruePWM, 315));
     MmiIo& module = net.getMmiIo(0);
@@ -219,7 +219,7 @@ TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
 
 TEST_F(SdoModulesTest, MmiIoSendsTheCounterGroupOnceEdioOneCounts)
 {
-    Net& net = bus.installUnitZero(&NetUnits::mmiIos);
+    Net& net = bus.installUnitZero(&NetUnits::unitsMmiIo);
     MmiIo& module = net.getMmiIo(0);
     start(net, module, "748: 05", 0x548);
 

@@ -56,7 +56,7 @@ protected:
 
 TEST_F(TestProcessTest, DatabaseWritesReachTheModulesAndTheirFrames)
 {
-    Net& net = bus.installUnitZero(&NetUnits::ioT2s);
+    Net& net = bus.installUnitZero(&NetUnits::unitsIoT2);
     auto* pressure = new SimulatedAinItem(dispatchItem(VoIoT2AnalogIn10Bit, 104));
     auto* button = new SimulatedDiginItem(dispatchItem(VoIoT2DigitalIn, 108));
     auto* stray = new SimulatedAinItem(dispatchItem(VoDecT2AnalogIn, 70));

@@ -16,7 +16,6 @@
 #include "IoFsm/IOCanTask.h"
 #include "IoFsm/IOFSM.h"
 #include "IoFsm/IOProcess.h"
-#include "IoFsm/IoModuleCreators.h"
 #include "IoFsm/SerialModule.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -25,6 +24,12 @@
 #include "ZelGeneral/database/InitDoneFlag.h"
 #include "ZelGeneral/sync/SyncProcess.h"
 #include "ZelGeneral/timer/ZelTimer.h"
+
+// clang-format off
+#define KALDER_IO_MODULE_HEADER(Name) IoFsm/creators/Name.h
+// clang-format on
+#include "Base/iomodules/IoModuleTypeHeaders.h"
+#undef KALDER_IO_MODULE_HEADER
 
 namespace {
 
@@ -44,17 +49,18 @@ private:
     ZelTimer* m_timer;
 };
 
-// The module class of each type of the list (IoModuleCreators.h).
-#define KALDER_IO_MODULE_CREATOR_ENTRY(Name, constant, code, centralPlace) {constant, &kIoModuleCreator##Name},
-const IoModuleTypeValue<IoModuleCreator> kCreators[] = {KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_CREATOR_ENTRY)};
+// The module class of each type of the list: kIoModuleCreator<Name> of
+// the type's IoFsm/creators/<Name>.h.
+#define KALDER_IO_MODULE_CREATOR_ENTRY(Name, constant, code, centralPlace) {constant, kIoModuleCreator##Name},
+constexpr IoModuleTypeValue<IoModuleCreator> kCreators[] = {KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_CREATOR_ENTRY)};
 #undef KALDER_IO_MODULE_CREATOR_ENTRY
 
 std::map<std::int32_t, IoModuleCreator> ownCreators()
 {
     std::map<std::int32_t, IoModuleCreator> creators;
     for (const IoModuleTypeValue<IoModuleCreator>& creator : kCreators) {
-        if (*creator.value != nullptr) {
-            creators.emplace(creator.code, *creator.value);
+        if (creator.value != nullptr) {
+            creators.emplace(creator.code, creator.value);
         }
     }
     return creators;

@@ -2,7 +2,6 @@
 
 #include "Base/iomodules/DecT2Layout.h"
 #include "Base/iotable/IoTable.h"
-#include "IoFsm/IoModuleCreators.h"
 #include "VoDecModuleDefs.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -117,5 +116,3 @@ bool VoDecT2::onOtherPdo(CanMail& mail)
     }
     return true;
 }
-
-const IoModuleCreator kIoModuleCreatorDecT2 = &VoPdoModule::create<VoDecT2>;

@@ -2,7 +2,6 @@
 
 #include "Base/iomodules/DecT3Layout.h"
 #include "Base/iotable/IoTable.h"
-#include "IoFsm/IoModuleCreators.h"
 #include "VoDecModuleDefs.h"
 
 VoDecCounterGroups DecT3Module::counterGroups(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,
@@ -59,5 +58,3 @@ void VoDecT3::onInputPdo(CanMail& mail)
         updateGroupsWhenAllArrived();
     }
 }
-
-const IoModuleCreator kIoModuleCreatorDecT3 = &VoPdoModule::create<VoDecT3>;

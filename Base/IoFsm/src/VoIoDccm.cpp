@@ -6,7 +6,6 @@
 #include "Base/iotable/IoTable.h"
 #include "IoFsm/IOFSM.h"
 #include "IoFsm/IORs232Task.h"
-#include "IoFsm/IoModuleCreators.h"
 #include "IoFsm/SerialModule.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -124,7 +123,3 @@ void createSerialModule(IOFSM& fsm, IIoModuleOwner& owner)
         new VoIoDccm(&owner, 0, info->getModuleNumberOf(VoIoDccm::kModuleType, info->getModuleIndex()), *serial,
                      *zel::io::GlobalIoTableProvider::instance()->getIoTable())));
 }
-
-// The serial unit has no CAN module object: createSerialModule above
-// makes it.
-const IoModuleCreator kIoModuleCreatorDccm = nullptr;

@@ -2,7 +2,6 @@
 
 #include "Base/iomodules/IoT2Layout.h"
 #include "Base/iotable/IoTable.h"
-#include "IoFsm/IoModuleCreators.h"
 #include "IoFsm/VoIoModuleParts.h"
 #include "IoFsm/VoOutputUnits.h"
 #include "ZelBasic/DebugInfo.h"
@@ -185,5 +184,3 @@ void VoIoT2::setOutputSupervision(bool on)
     m_out1.setSupervision(on);
     m_out2.setSupervision(on);
 }
-
-const IoModuleCreator kIoModuleCreatorIoT2 = &VoPdoModule::create<VoIoT2>;

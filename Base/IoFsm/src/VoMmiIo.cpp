@@ -1,7 +1,6 @@
 #include "IoFsm/VoMmiIo.h"
 
 #include "Base/iomodules/MmiIoLayout.h"
-#include "IoFsm/IoModuleCreators.h"
 
 VoMmiIo::VoMmiIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
@@ -58,5 +57,3 @@ void VoMmiIo::onPdo(CanMail& mail)
         break;
     }
 }
-
-const IoModuleCreator kIoModuleCreatorMmiIo = &VoPdoModule::create<VoMmiIo>;

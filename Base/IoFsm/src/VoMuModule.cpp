@@ -1,7 +1,6 @@
 #include "IoFsm/VoMuModule.h"
 
 #include "Base/iotable/IoTable.h"
-#include "IoFsm/IoModuleCreators.h"
 #include "IoFsm/VoMu.h"
 #include "IoFsm/VoSdeMu.h"
 #include "IoFsm/VoSignalParent.h"
@@ -78,8 +77,6 @@ std::unique_ptr<IOBase> createMuModuleOfType(std::int32_t moduleType, IIoModuleO
     }
 }
 
-namespace {
-
 std::unique_ptr<IOBase> createMuModule(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber, bool)
 {
     return createMuModuleOfType(VoMuModule::kMuModuleType, &owner, net, moduleNumber,
@@ -91,8 +88,3 @@ std::unique_ptr<IOBase> createMuT2Module(IIoModuleOwner& owner, std::int32_t net
     return createMuModuleOfType(VoMuModule::kMuT2ModuleType, &owner, net, moduleNumber,
                                 *zel::io::GlobalIoTableProvider::instance()->getIoTable());
 }
-
-} // namespace
-
-const IoModuleCreator kIoModuleCreatorMu = &createMuModule;
-const IoModuleCreator kIoModuleCreatorMuT2 = &createMuT2Module;

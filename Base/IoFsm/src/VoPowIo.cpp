@@ -1,7 +1,6 @@
 #include "IoFsm/VoPowIo.h"
 
 #include "Base/iomodules/PowIoLayout.h"
-#include "IoFsm/IoModuleCreators.h"
 
 VoPowIo::VoPowIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
@@ -33,5 +32,3 @@ void VoPowIo::onPdo(CanMail& mail)
         break;
     }
 }
-
-const IoModuleCreator kIoModuleCreatorPowIo = &VoPdoModule::create<VoPowIo>;

@@ -1,7 +1,6 @@
 #include "IoFsm/VoPwmIo.h"
 
 #include "Base/iomodules/PwmIoLayout.h"
-#include "IoFsm/IoModuleCreators.h"
 
 VoPwmIo::VoPwmIo(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                  zel::io::IIoTable& table, DataBaseAccess database,
@@ -65,5 +64,3 @@ void VoPwmIo::setOutputSupervision(bool on)
         block->setSupervision(on);
     }
 }
-
-const IoModuleCreator kIoModuleCreatorPwmIo = &VoPdoModule::create<VoPwmIo>;

@@ -2,7 +2,6 @@
 
 #include "Base/iomodules/ResolverLayout.h"
 #include "Base/iotable/IoTable.h"
-#include "IoFsm/IoModuleCreators.h"
 #include "ZelBasic/DebugInfo.h"
 
 VoResolver::VoResolver(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber,
@@ -99,5 +98,3 @@ void VoResolver::onParameterChange(DbParamOrder& order)
     m_encoder.onParameterChange(order);
     m_ain.onParameterChange(order);
 }
-
-const IoModuleCreator kIoModuleCreatorResolver = &VoResolver::create;

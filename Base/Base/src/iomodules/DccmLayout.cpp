@@ -1,6 +1,5 @@
 #include "Base/iomodules/DccmLayout.h"
 
-#include "Base/iomodules/IoModuleTypes.h"
 namespace dccm {
 
 const std::int32_t kDigitalChannels[kDigitalInputs] = {135, 136, 137, 138, 139, 140, 141, 142, 143,
@@ -9,5 +8,3 @@ const std::int32_t kAnalogChannels[kAnalogInputs] = {155, 156, 157, 158, 159, 16
 const std::int32_t kOutputChannels[kOutputs] = {144, 154};
 
 } // namespace dccm
-
-const IoModuleType ioModuleDccm = dccm::kType;

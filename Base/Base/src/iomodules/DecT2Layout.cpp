@@ -1,7 +1,6 @@
 #include "Base/iomodules/DecT2Layout.h"
 
 #include "Base/iomodules/FrameBits.h"
-#include "Base/iomodules/IoModuleTypes.h"
 
 namespace dect2 {
 
@@ -34,5 +33,3 @@ AnalogIn analogInOf(const std::uint8_t* data)
 }
 
 } // namespace dect2
-
-const IoModuleType ioModuleDecT2 = dect2::kType;

@@ -1,7 +1,6 @@
 #include "Base/iomodules/DecT3Layout.h"
 
 #include "Base/iomodules/FrameBits.h"
-#include "Base/iomodules/IoModuleTypes.h"
 
 namespace dect3 {
 
@@ -54,5 +53,3 @@ LedFeed ledFeedOf(const std::uint8_t* data)
 }
 
 } // namespace dect3
-
-const IoModuleType ioModuleDecT3 = dect3::kType;

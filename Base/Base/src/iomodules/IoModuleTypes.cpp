@@ -1,9 +1,15 @@
 #include "Base/iomodules/IoModuleTypes.h"
 
+// clang-format off
+#define KALDER_IO_MODULE_HEADER(Name) Base/iomodules/descriptions/Name.h
+// clang-format on
+#include "Base/iomodules/IoModuleTypeHeaders.h"
+#undef KALDER_IO_MODULE_HEADER
+
 namespace {
 
 // The order of module creation and of a boom's module numbers.
-#define KALDER_IO_MODULE_ADDRESS(Name, constant, code, centralPlace) &ioModule##Name,
+#define KALDER_IO_MODULE_ADDRESS(Name, constant, code, centralPlace) kIoModuleDescription##Name,
 const IoModuleType* const kAllTypes[] = {KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_ADDRESS)};
 #undef KALDER_IO_MODULE_ADDRESS
 

@@ -1,7 +1,5 @@
 #include "Base/iomodules/IoT2Layout.h"
 
-#include "Base/iomodules/IoModuleTypes.h"
-
 namespace iot2 {
 
 namespace {
@@ -43,5 +41,3 @@ AnalogIn analogInOf(const std::uint8_t* data)
 std::int32_t analogInGroup(const std::uint8_t* data) { return bitField(data, kIoT2GroupBit, 2); }
 
 } // namespace iot2
-
-const IoModuleType ioModuleIoT2 = iot2::kType;

@@ -1,6 +1,5 @@
 #include "Base/iomodules/MmiIoLayout.h"
 
-#include "Base/iomodules/IoModuleTypes.h"
 #include "Base/iomodules/FrameBits.h"
 
 namespace mmiio {
@@ -123,5 +122,3 @@ AnalogIn analogInOf(const std::uint8_t* data)
 std::int32_t analogGroupOf(const std::uint8_t* data) { return bitField(data, kMmiIoGroupBit, 4); }
 
 } // namespace mmiio
-
-const IoModuleType ioModuleMmiIo = mmiio::kType;

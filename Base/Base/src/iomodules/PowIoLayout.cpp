@@ -1,6 +1,5 @@
 #include "Base/iomodules/PowIoLayout.h"
 
-#include "Base/iomodules/IoModuleTypes.h"
 namespace powio {
 
 const std::int32_t kPowerChannels[kPowerOutputs] = {290, 301, 295, 296, 307, 313, 308, 302};
@@ -84,5 +83,3 @@ Out2 out2Of(const std::uint8_t* data)
 }
 
 } // namespace powio
-
-const IoModuleType ioModulePowIo = powio::kType;

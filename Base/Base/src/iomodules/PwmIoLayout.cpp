@@ -1,7 +1,6 @@
 #include "Base/iomodules/PwmIoLayout.h"
 
 #include "Base/iomodules/FrameBits.h"
-#include "Base/iomodules/IoModuleTypes.h"
 
 namespace pwmio {
 
@@ -85,5 +84,3 @@ AnalogIn analogInOf(const std::uint8_t* data)
 std::int32_t analogGroupOf(const std::uint8_t* data) { return data[0]; }
 
 } // namespace pwmio
-
-const IoModuleType ioModulePwmIo = pwmio::kType;

@@ -72,9 +72,13 @@ private:
     // its rows further right on a small screen.
     template <class View, bool... HeaderFlag>
     void buildStatusPage(long id, const std::vector<std::pair<int, int>>& rows, bool muPage = false);
-    // The status page of a module status view: its kPageId and kPageRows.
-    template <class View>
-    void buildModuleStatusPage();
+    // The status page of an I/O module type (Gui/statuspages/<Name>.h) when
+    // its place is the one given: its view's kPageId and kPageRows; none
+    // for void (a type without a page).
+    template <class Page>
+    void buildModuleStatusPage(int place);
+    // The pages of the node's own MU and application.
+    void buildNodeStatusPages();
 
     ZelProcessBase* m_process = nullptr;
     bool m_levelsInstalled = false;

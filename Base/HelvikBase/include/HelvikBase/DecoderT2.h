@@ -36,6 +36,7 @@
 #include "HelvikBase/SimulatedDecoder.h"
 #include "HelvikBase/oppanel/OpSimPanelType.h"
 #include "ZelGeneral/can/OpPanel.h"
+#include "ZelGeneral/database/ZelDataBase.h"
 
 // What SimulatedDecoder needs to know of the DecT2.
 struct DecT2Decoder {
@@ -67,6 +68,9 @@ class SimulatedSComItem;
 
 class DecoderT2 : public SimulatedDecoder<DecT2Decoder> {
 public:
+    // Net::get's failed check for a unit of this type the net lacks, a
+    // line of this type's own.
+    static void reportMissing(HwUnitNo unit);
     static constexpr std::int32_t kFirstSerialConnector = dect2::kSerialChannels[0];
     static constexpr std::int32_t kSecondSerialConnector = dect2::kSerialChannels[1];
     // Its serial channels, which the net enters in its serial table for

@@ -24,6 +24,7 @@
 #include "HelvikBase/SimulatedDecoder.h"
 #include "HelvikBase/oppanel/OpSimPanelType.h"
 #include "ZelGeneral/can/OpPanel.h"
+#include "ZelGeneral/database/ZelDataBase.h"
 
 // What SimulatedDecoder needs to know of the DecT3; its encoder is not
 // sent on request, and a stopped DecT3 is always silent.
@@ -55,6 +56,9 @@ class SimulatedDiginItem;
 
 class DecoderT3 : public SimulatedDecoder<DecT3Decoder> {
 public:
+    // Net::get's failed check for a unit of this type the net lacks, a
+    // line of this type's own.
+    static void reportMissing(HwUnitNo unit);
     DecoderT3();
     // The operator panel on decoders of the type (OpSimPanelType.h): panel
     // type 3, "LED 1" .. "LED 56" on channels 224-279 (type 36),

@@ -23,6 +23,7 @@
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/IoDccmChannels.h"
 #include "Hw/ZelMutex.h"
+#include "ZelGeneral/database/ZelDataBase.h"
 #include "ZelGeneral/task/Task.h"
 
 class IDDSCom;
@@ -33,6 +34,9 @@ class SimulatedDiginItem;
 class IoDccm : public Task {
 public:
     static constexpr std::int32_t kTypeCode = dccm::kModuleType;
+    // Net::get's failed check for a unit of this type the net lacks, a
+    // line of this type's own.
+    static void reportMissing(HwUnitNo unit);
     static constexpr std::int32_t kPriority = 39;
     static constexpr int kBufferSize = 64;
     static constexpr std::int32_t kPortLine = 1;

@@ -44,6 +44,7 @@
 #include "HelvikBase/SyncSupervisedModule.h"
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/database/ZelDataBase.h"
 
 class Net;
 class SimulatedAinItem;
@@ -56,6 +57,9 @@ class IEventDispatcher;
 class IoT2 : public SyncSupervisedModule {
 public:
     static constexpr std::int32_t kTypeCode = iot2::kModuleType;
+    // Net::get's failed check for a unit of this type the net lacks, a
+    // line of this type's own.
+    static void reportMissing(HwUnitNo unit);
     static constexpr std::int32_t kPriority = 39;
     static constexpr std::int32_t kOutputWatchdogMs = 500;
     static constexpr std::uint16_t kReplyLength = 7;

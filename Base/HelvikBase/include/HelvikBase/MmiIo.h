@@ -22,6 +22,7 @@
 #include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/MmiIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
+#include "ZelGeneral/database/ZelDataBase.h"
 
 class Net;
 class SimulatedAinItem;
@@ -30,6 +31,9 @@ class SimulatedDiginItem;
 class MmiIo : public SdoIoModule<MmiIoDigitalIn, MmiIoStatus> {
 public:
     static constexpr std::int32_t kTypeCode = mmiio::kModuleType;
+    // Net::get's failed check for a unit of this type the net lacks, a
+    // line of this type's own.
+    static void reportMissing(HwUnitNo unit);
     static constexpr std::int32_t kPriority = 39;
     static constexpr std::uint16_t kInitObject = mmiio::kInitObject;
     static constexpr std::int32_t kInitSize = 100;

@@ -41,10 +41,10 @@
 #ifndef HELVIKBASE_NET_H
 #define HELVIKBASE_NET_H
 
-#include <array>
 #include <cstdint>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "HelvikBase/CustomIOs.h"
 #include "HelvikBase/CustomIoEncoder.h"
@@ -53,14 +53,15 @@
 #include "HelvikBase/Inputs.h"
 #include "HelvikBase/IoDccm.h"
 #include "HelvikBase/IoT2.h"
-#include "HelvikBase/SimulatorUnits.h"
-#include "HelvikBase/Outputs.h"
 #include "HelvikBase/MmiIo.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/OperatorUnits.h"
+#include "HelvikBase/Outputs.h"
 #include "HelvikBase/PowIo.h"
 #include "HelvikBase/PwmIo.h"
 #include "HelvikBase/Resolver.h"
 #include "HelvikBase/SComItemTable.h"
+#include "HelvikBase/SimulatorUnits.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelMap.h"
 #include "ZelBasic/ZelString.h"
@@ -69,68 +70,41 @@
 class CanMail;
 class IPeripherialModule;
 
-// The unit lists of a net's modules, in the order the start-up hands them
-// over; a null list has no units.
-struct NetUnits {
-    const ZelList<HwUnitNo>* resolvers = nullptr;
-    const ZelList<HwUnitNo>* decoderT2s = nullptr;
-    const ZelList<HwUnitNo>* ioT2s = nullptr;
-    bool encoder = false;
-    const ZelList<HwUnitNo>* mus = nullptr;  // operator units of type 13
-    const ZelList<HwUnitNo>* ioDccms = nullptr;
-    const ZelList<HwUnitNo>* decoderT3s = nullptr;
-    const ZelList<HwUnitNo>* muT2s = nullptr;  // operator units of type 22
-    const ZelList<HwUnitNo>* powIos = nullptr;
-    const ZelList<HwUnitNo>* pwmIos = nullptr;
-    const ZelList<HwUnitNo>* mmiIos = nullptr;
+// clang-format off
+#define KALDER_IO_MODULE_HEADER(Name) HelvikBase/nettypes/Name.h
+// clang-format on
+#include "Base/iomodules/IoModuleTypeHeaders.h"
+#undef KALDER_IO_MODULE_HEADER
 
-    // The field of the list of the module type code's units, or null for
-    // a type code without one.
-    typedef const ZelList<HwUnitNo>* NetUnits::*List;
-    static List listOf(std::int32_t typeCode);
-};
-
-// Where a net's NMT and SYNC frames reach the modules of a type: before the
-// operator units, after them, or not at all.
-enum class NetFrames { kBeforeOperatorUnits, kAfterOperatorUnits, kNone };
-
-// One simulated bus module type of a net: its class, its unit list in
-// NetUnits, its place in the order in which the net makes the types'
-// modules (0 first), and where the net's NMT and SYNC frames reach it.
-template <class Type, const ZelList<HwUnitNo>* NetUnits::*UnitList, int MadeAt, NetFrames Frames>
-struct NetModuleType {
-    typedef Type Module;
-    static constexpr const ZelList<HwUnitNo>* NetUnits::*kUnits = UnitList;
-    static constexpr int kMadeAt = MadeAt;
-    static constexpr NetFrames kFrames = Frames;
-};
-
-// The simulated bus module types of a net, in the order of the net's type
-// maps (Net::anyModuleType) and of its frames: the one list that the type
-// maps, the unit lists, the making of the modules and the look-ups read.
-typedef std::tuple<NetModuleType<IoT2, &NetUnits::ioT2s, 0, NetFrames::kBeforeOperatorUnits>,
-                   NetModuleType<Resolver, &NetUnits::resolvers, 5, NetFrames::kBeforeOperatorUnits>,
-                   NetModuleType<DecoderT2, &NetUnits::decoderT2s, 6, NetFrames::kBeforeOperatorUnits>,
-                   NetModuleType<DecoderT3, &NetUnits::decoderT3s, 7, NetFrames::kBeforeOperatorUnits>,
-                   NetModuleType<PowIo, &NetUnits::powIos, 1, NetFrames::kAfterOperatorUnits>,
-                   NetModuleType<PwmIo, &NetUnits::pwmIos, 2, NetFrames::kAfterOperatorUnits>,
-                   NetModuleType<MmiIo, &NetUnits::mmiIos, 3, NetFrames::kAfterOperatorUnits>,
-                   NetModuleType<IoDccm, &NetUnits::ioDccms, 4, NetFrames::kNone>>
-    NetModuleTypes;
-
-// The type codes the net simulates: its bus module types and the operator
-// units of the two MU types (OperatorUnits.h). Every I/O module type of the
-// list (KALDER_IO_MODULE_TYPES) is one of them.
-struct NetTypeCode {
-    std::int32_t code;
-};
+// The entries of the types the net simulates as bus modules, the types of
+// the list without the operator units' (void).
 template <class... Types>
-constexpr std::array<NetTypeCode, sizeof...(Types) + 2> netTypeCodes(std::tuple<Types...>*)
+struct NetModuleTypesOf {
+    typedef decltype(std::tuple_cat(
+        std::declval<std::conditional_t<std::is_void_v<Types>, std::tuple<>, std::tuple<Types>>>()...)) Tuple;
+};
+
+// The simulated bus module types of a net, in the order of the list, of
+// the net's type maps (Net::anyModuleType) and of its frames: the one list
+// that the type maps, the unit lists, the making of the modules and the
+// look-ups read. Each entry's class has the type code of its list line.
+#define KALDER_NET_TYPE(Name, constant, code, centralPlace) NetType##Name,
+typedef NetModuleTypesOf<KALDER_IO_MODULE_TYPES(KALDER_NET_TYPE) void>::Tuple NetModuleTypes;
+#undef KALDER_NET_TYPE
+// Whether a type's entry (void: none) has a class of the type code.
+template <class Type>
+constexpr bool netTypeHasCode(std::int32_t code)
 {
-    return {{{Types::Module::kTypeCode}..., {OperatorUnit::kTypeCode}, {OperatorUnit::kT2TypeCode}}};
+    if constexpr (std::is_void_v<Type>) {
+        return true;
+    } else {
+        return Type::Module::kTypeCode == code;
+    }
 }
-constexpr auto kNetTypeCodes = netTypeCodes(static_cast<NetModuleTypes*>(nullptr));
-static_assert(coversEveryIoModuleType(kNetTypeCodes), "the net simulates every I/O module type");
+#define KALDER_NET_TYPE_CODE(Name, constant, code, centralPlace)                                                       \
+    static_assert(netTypeHasCode<NetType##Name>(constant), "the class of NetType" #Name " has another type code");
+KALDER_IO_MODULE_TYPES(KALDER_NET_TYPE_CODE)
+#undef KALDER_NET_TYPE_CODE
 
 // Calls visit with a pointer to each entry of NetModuleTypes, in its order:
 // eachNetModuleType([](auto* type) { using Type = std::remove_pointer_t<decltype(type)>; ... }).
@@ -206,7 +180,7 @@ public:
         if (modules.units.find(unit, module)) {
             return *module;
         }
-        reportMissing<Module>(unit);
+        Module::reportMissing(unit);
         return modules.fallback;
     }
     // The same under each type's name.
@@ -247,10 +221,6 @@ private:
                     std::int32_t typeCode = Module::kTypeCode);
     template <class Type>
     void createModulesOf(zel::events::IEventDispatcher* dispatcher, const NetUnits& units);
-    // The failed check of get for a unit of the type the net lacks, one
-    // for each type of NetModuleTypes (below).
-    template <class Module>
-    static void reportMissing(HwUnitNo unit);
     template <class Module>
     void addSerialItems(HwUnitNo unit);
     void enterName(IPeripherialModule* module, std::int32_t typeCode, HwUnitNo unit);
@@ -269,25 +239,6 @@ private:
     SComItemTable m_scomItems;
     long m_frames;
 };
-
-// get's failed check of each type, defined beside the type's class
-// (<Type>.cpp).
-template <>
-void Net::reportMissing<IoT2>(HwUnitNo unit);
-template <>
-void Net::reportMissing<Resolver>(HwUnitNo unit);
-template <>
-void Net::reportMissing<DecoderT2>(HwUnitNo unit);
-template <>
-void Net::reportMissing<DecoderT3>(HwUnitNo unit);
-template <>
-void Net::reportMissing<PowIo>(HwUnitNo unit);
-template <>
-void Net::reportMissing<PwmIo>(HwUnitNo unit);
-template <>
-void Net::reportMissing<MmiIo>(HwUnitNo unit);
-template <>
-void Net::reportMissing<IoDccm>(HwUnitNo unit);
 
 // The module of the unit on the net through one of the net's look-ups, or
 // null: moduleOf(net, &Net::findIoT2, unit).

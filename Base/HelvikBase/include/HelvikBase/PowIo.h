@@ -19,6 +19,7 @@
 #include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/PowIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
+#include "ZelGeneral/database/ZelDataBase.h"
 
 class Net;
 class SimulatedDiginItem;
@@ -26,6 +27,9 @@ class SimulatedDiginItem;
 class PowIo : public SdoIoModule<PowIoDigitalIn, PowIoStatus> {
 public:
     static constexpr std::int32_t kTypeCode = powio::kModuleType;
+    // Net::get's failed check for a unit of this type the net lacks, a
+    // line of this type's own.
+    static void reportMissing(HwUnitNo unit);
     static constexpr std::int32_t kPriority = 39;
     static constexpr std::uint16_t kInitObject = powio::kInitObject;
     static constexpr std::int32_t kInitSize = 50;

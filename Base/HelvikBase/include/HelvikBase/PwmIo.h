@@ -20,6 +20,7 @@
 #include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/PwmIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
+#include "ZelGeneral/database/ZelDataBase.h"
 
 class Net;
 class SimulatedAinItem;
@@ -28,6 +29,9 @@ class SimulatedDiginItem;
 class PwmIo : public SdoIoModule<PwmIoDigitalIn, PwmIoStatus> {
 public:
     static constexpr std::int32_t kTypeCode = pwmio::kModuleType;
+    // Net::get's failed check for a unit of this type the net lacks, a
+    // line of this type's own.
+    static void reportMissing(HwUnitNo unit);
     static constexpr std::int32_t kPriority = 39;
     static constexpr std::uint16_t kInitObject = pwmio::kInitObject;
     static constexpr std::int32_t kInitSize = 100;

@@ -19,6 +19,7 @@
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/ResolverChannels.h"
 #include "HelvikBase/SyncSupervisedModule.h"
+#include "ZelGeneral/database/ZelDataBase.h"
 
 class Net;
 class SimulatedAinItem;
@@ -26,6 +27,9 @@ class SimulatedAinItem;
 class Resolver : public SyncSupervisedModule {
 public:
     static constexpr std::int32_t kTypeCode = resolver::kModuleType;
+    // Net::get's failed check for a unit of this type the net lacks, a
+    // line of this type's own.
+    static void reportMissing(HwUnitNo unit);
     static constexpr std::int32_t kPriority = 45;
     static constexpr std::int32_t kSupervisionTime = 200;
 

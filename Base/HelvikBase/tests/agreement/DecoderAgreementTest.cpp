@@ -52,7 +52,7 @@ struct DecT2Kind {
     {
         ModuleIdentity::setModuleVersion(DecoderT2::kTypeCode, "2.10");
         bus.units.setUnits(UnitFamily::DecT2, -1, {0});
-        DecoderT2& decoder = agreementtest::installUnitZero(bus, &NetUnits::decoderT2s, "758: 05").getDecoderT2(0);
+        DecoderT2& decoder = agreementtest::installUnitZero(bus, &NetUnits::unitsDecT2, "758: 05").getDecoderT2(0);
         agreementtest::runUntilAnswered(bus, decoder, kMessageId, {8, 0x1F});
         return decoder;
     }
@@ -97,7 +97,7 @@ struct DecT3Kind {
     {
         ModuleIdentity::setModuleVersion(DecoderT3::kTypeCode, "2.08");
         bus.units.setUnits(UnitFamily::DecT3, -1, {0});
-        DecoderT3& decoder = agreementtest::installUnitZero(bus, &NetUnits::decoderT3s, "728: 05").getDecoderT3(0);
+        DecoderT3& decoder = agreementtest::installUnitZero(bus, &NetUnits::unitsDecT3, "728: 05").getDecoderT3(0);
         agreementtest::runUntilAnswered(bus, decoder, kMessageId, {8, 0x1F});
         return decoder;
     }

@@ -149,7 +149,7 @@ protected:
     {
         list.addTail(0);
         NetUnits units;
-        (GetParam().typeCode == mu::kModuleType ? units.mus : units.muT2s) = &list;
+        (GetParam().typeCode == mu::kModuleType ? units.unitsMu : units.unitsMuT2) = &list;
         Net& net = bus.install(new Net(nullptr, 0, units));
         OperatorUnit* unit = nullptr;
         ASSERT_TRUE(net.findMu(GetParam().typeCode, 0, unit));

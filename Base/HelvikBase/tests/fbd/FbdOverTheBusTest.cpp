@@ -105,7 +105,7 @@ protected:
         units.setActiveBooms({0});
         units.setUnits(UnitFamily::IoT2, 0, {0});
         // The unit's IoT2 module raises its FBD events through the proxy.
-        net = helviktest::netWithUnitZero(&NetUnits::ioT2s, kUnitNet, &EventDispatcherProxy::instance());
+        net = helviktest::netWithUnitZero(&NetUnits::unitsIoT2, kUnitNet, &EventDispatcherProxy::instance());
         Nets::instance()->setNet(kUnitNet, net);
         for (std::int32_t code : {128, 0, 129, 1, 3, 130, 4, 131}) {
             ItemDescriptor d;
@@ -128,8 +128,8 @@ protected:
         ZelList<HwUnitNo> decoderUnits;
         decoderUnits.addTail(1);
         NetUnits netUnits;
-        netUnits.ioT2s = &functionBlockUnits;
-        netUnits.decoderT2s = &decoderUnits;
+        netUnits.unitsIoT2 = &functionBlockUnits;
+        netUnits.unitsDecT2 = &decoderUnits;
         setUpNetFbdSdoObjects(kUnitNet, netUnits, EventDispatcherProxy::instance());
         helviktest::startDataBase();
         context = std::make_unique<zel::activecxt::ActiveContext>(

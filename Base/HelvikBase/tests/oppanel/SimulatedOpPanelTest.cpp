@@ -132,7 +132,7 @@ TEST_F(SimulatedOpPanelTest, DecoderKeysArePlacedByKeyMapAndPanelMap)
     decoders.addTail(0);
     decoders.addTail(1);
     NetUnits netUnits;
-    netUnits.decoderT2s = &decoders;
+    netUnits.unitsDecT2 = &decoders;
     Nets::instance()->setNet(0, new Net(nullptr, 0, netUnits));
     SimulatedDigOutItem* led = helviktest::digitalOutput(VoDecT2DigitalOut, 700, 1, 67);
     helviktest::startDataBase();
@@ -202,7 +202,7 @@ TEST_F(SimulatedOpPanelTest, APressedKeyIsInTheDecodersNextFrame)
     helviktest::ModuleBus bus;
     bus.units.setUnits(UnitFamily::DecT2, -1, {0});
     ModuleIdentity::setModuleVersion(DecoderT2::kTypeCode, "2.10");
-    Net& net = bus.installUnitZero(&NetUnits::decoderT2s);
+    Net& net = bus.installUnitZero(&NetUnits::unitsDecT2);
     helviktest::startDataBase();
     PanelKeyMap keyMap;
     SimulatedOpPanel panel(0, DecoderT2::kOpPanel.firstLed);

@@ -51,10 +51,14 @@ protected:
 };
 
 // The class of an MU unit of the module type given (13 or 22), over a
-// given table and database; the creators of the two types
-// (IoModuleCreators.h) use the program's.
+// given table and database.
 std::unique_ptr<IOBase> createMuModuleOfType(std::int32_t moduleType, IIoModuleOwner* owner, std::int32_t net,
                                              std::int32_t moduleNumber, zel::io::IIoTable& table,
                                              DataBaseAccess database = DataBaseAccess());
+// The creators of the two types (IoInit.h, IoFsm/creators/Mu.h and MuT2.h):
+// the class over the program's table and database.
+std::unique_ptr<IOBase> createMuModule(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber, bool master);
+std::unique_ptr<IOBase> createMuT2Module(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
+                                         bool master);
 
 #endif

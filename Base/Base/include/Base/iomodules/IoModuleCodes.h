@@ -86,12 +86,12 @@ enum IoType : std::int32_t {
 // The I/O module types, the one list of them, one line a type in the order
 // in which App creates their module objects and a boom lists its module
 // numbers: X(Name, code constant, type code, place in the central module
-// lists, -1 for none). Each type's description (IoModuleType.h) is
-// ioModule<Name>, defined beside its layout; every reader that must handle
-// each type expands this list, declaring a value of its own for each type
-// that the type's own files define (IoModuleTypeValues.h: a type without
-// it does not link), or checks it covers the list
-// (coversEveryIoModuleType: a type it lacks does not compile).
+// lists, -1 for none). Each type's description (IoModuleType.h) is its
+// layout's kType (descriptions/<Name>.h); every reader that must handle
+// each type expands this list, taking a value of its own for each type
+// from the type's header of that reader, which it includes through the
+// list (IoModuleTypeHeaders.h, IoModuleTypeValues.h: a type without the
+// header or the value does not compile).
 #define KALDER_IO_MODULE_TYPES(X)                                                                                      \
     X(IoT2, IO_MODULE_IOT2, 12, 0)                                                                                     \
     X(Resolver, IO_MODULE_RESOLVER, 3, 1)                                                                              \
@@ -121,23 +121,6 @@ struct IoModuleTypeEntry {
 constexpr IoModuleTypeEntry kIoModuleTypeEntries[] = {KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_ENTRY)};
 #undef KALDER_IO_MODULE_ENTRY
 constexpr std::size_t kIoModuleTypeCount = sizeof kIoModuleTypeEntries / sizeof kIoModuleTypeEntries[0];
-
-// Whether a reader's table of entries (each with a member code) holds
-// every type of the list: static_assert(coversEveryIoModuleType(kTable)).
-template <class Table>
-constexpr bool coversEveryIoModuleType(const Table& table)
-{
-    for (const IoModuleTypeEntry& type : kIoModuleTypeEntries) {
-        bool found = false;
-        for (const auto& entry : table) {
-            found = found || entry.code == type.code;
-        }
-        if (!found) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The unit number of the first module of each I/O module kind, on the
 // central net and on every boom that has the kind: the kind's module in

@@ -1,8 +1,10 @@
 // A reader's table of one value for every I/O module type of the list
-// (KALDER_IO_MODULE_TYPES), each value defined in the type's own files (a
-// creator beside the type's class). The reader makes the table from the
-// list, so that it holds every type:
-//     #define ENTRY(Name, constant, code, centralPlace) {constant, &kCreator##Name},
+// (KALDER_IO_MODULE_TYPES), each value defined in the type's own header of
+// the reader (a creator beside the type's class), which the reader includes
+// through the list (IoModuleTypeHeaders.h). The reader makes the table
+// from the list, so that it holds every type, and a type whose header
+// lacks the value does not compile:
+//     #define ENTRY(Name, constant, code, centralPlace) {constant, kCreator##Name},
 //     const IoModuleTypeValue<Creator> kCreators[] = {KALDER_IO_MODULE_TYPES(ENTRY)};
 #ifndef BASE_IOMODULES_IOMODULETYPEVALUES_H
 #define BASE_IOMODULES_IOMODULETYPEVALUES_H
@@ -15,7 +17,7 @@
 template <class Value>
 struct IoModuleTypeValue {
     IoModuleTypeCode code;
-    const Value* value;
+    Value value;
 };
 
 // The table's value of the type code; a default value for a code not in it.
@@ -24,7 +26,7 @@ Value ioModuleTypeValue(const IoModuleTypeValue<Value> (&table)[Count], std::int
 {
     for (const IoModuleTypeValue<Value>& entry : table) {
         if (entry.code == code) {
-            return *entry.value;
+            return entry.value;
         }
     }
     return Value();

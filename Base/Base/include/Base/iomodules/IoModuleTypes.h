@@ -1,8 +1,10 @@
 // Every I/O module type's description (IoModuleType.h), in the order of
-// the list of types (KALDER_IO_MODULE_TYPES, IoModuleCodes.h): the order in
-// which App creates their module objects and the system configuration lists
-// a boom's module numbers (the serial I/O unit, which SYSCONF.TXT does not
-// list, last).
+// the list of types (KALDER_IO_MODULE_TYPES, IoModuleCodes.h), each the
+// kIoModuleDescription<Name> of the type's descriptions/<Name>.h (its
+// layout's kType), which the list's source includes through the list: the
+// order in which App creates their module objects and the system
+// configuration lists a boom's module numbers (the serial I/O unit, which
+// SYSCONF.TXT does not list, last).
 #ifndef BASE_IOMODULES_IOMODULETYPES_H
 #define BASE_IOMODULES_IOMODULETYPES_H
 
@@ -10,12 +12,6 @@
 #include <cstdint>
 
 #include "Base/iomodules/IoModuleType.h"
-
-// Each type's description, ioModule<Name>, defined beside its layout
-// (<Type>Layout.cpp) as a copy of its kType.
-#define KALDER_IO_MODULE_DESCRIPTION(Name, constant, code, centralPlace) extern const IoModuleType ioModule##Name;
-KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_DESCRIPTION)
-#undef KALDER_IO_MODULE_DESCRIPTION
 
 // The descriptions in that order: for (const IoModuleType* type : allIoModuleTypes()).
 struct IoModuleTypeList {

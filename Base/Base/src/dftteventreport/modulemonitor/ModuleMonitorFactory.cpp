@@ -5,6 +5,12 @@
 #include "Base/iomodules/IoModuleTypes.h"
 #include "ZelBasic/DebugInfo.h"
 
+// clang-format off
+#define KALDER_IO_MODULE_HEADER(Name) Base/dftteventreport/modulemonitor/creators/Name.h
+// clang-format on
+#include "Base/iomodules/IoModuleTypeHeaders.h"
+#undef KALDER_IO_MODULE_HEADER
+
 namespace zel::dftteventreport::modulemonitor {
 
 namespace {
@@ -16,9 +22,10 @@ bool within(std::int32_t unit, std::int32_t first, std::int32_t last)
     return unit >= first && unit <= last;
 }
 
-// The monitor creator of each type of the list.
-#define KALDER_MONITOR_CREATOR_ENTRY(Name, constant, code, centralPlace) {constant, &kModuleMonitorCreator##Name},
-const IoModuleTypeValue<ModuleMonitorCreator> kMonitorCreators[] = {
+// The monitor creator of each type of the list: kModuleMonitorCreator<Name>
+// of the type's creators/<Name>.h.
+#define KALDER_MONITOR_CREATOR_ENTRY(Name, constant, code, centralPlace) {constant, kModuleMonitorCreator##Name},
+constexpr IoModuleTypeValue<ModuleMonitorCreator> kMonitorCreators[] = {
     KALDER_IO_MODULE_TYPES(KALDER_MONITOR_CREATOR_ENTRY)};
 #undef KALDER_MONITOR_CREATOR_ENTRY
 

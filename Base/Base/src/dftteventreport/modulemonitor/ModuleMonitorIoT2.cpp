@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Base/dftteventreport/modulemonitor/ModuleMonitorCreators.h"
-
 namespace zel::dftteventreport::modulemonitor {
 
 namespace {
@@ -61,10 +59,5 @@ ModuleMonitorIo::ModuleMonitorIo(IDataBaseWrapper& db, std::unique_ptr<IModuleSt
     : ChannelModuleMonitor(db, std::move(status), settings, handler, true, true, true, kIoConnectors, ticks)
 {
 }
-
-const ModuleMonitorCreator kModuleMonitorCreatorIoT2 =
-    [](const ModuleMonitorParts& parts) -> std::unique_ptr<IMonitorBase> {
-    return std::make_unique<ModuleMonitorIo>(parts.db, parts.status<ModuleStatusIo>(), parts.settings, parts.handler);
-};
 
 } // namespace zel::dftteventreport::modulemonitor

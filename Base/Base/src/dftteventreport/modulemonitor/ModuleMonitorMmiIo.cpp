@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Base/dftteventreport/modulemonitor/ModuleMonitorCreators.h"
 #include "ZelBasic/PrintHooks.h"
 
 namespace zel::dftteventreport::modulemonitor {
@@ -45,11 +44,5 @@ ModuleMonitorMmiIo::ModuleMonitorMmiIo(IDataBaseWrapper& db, std::unique_ptr<IMo
 {
     printHook("ModuleMonitorMmiIo::ModuleMonitorMmiIo");
 }
-
-const ModuleMonitorCreator kModuleMonitorCreatorMmiIo =
-    [](const ModuleMonitorParts& parts) -> std::unique_ptr<IMonitorBase> {
-    return std::make_unique<ModuleMonitorMmiIo>(parts.db, parts.status<ModuleStatusMmiIo>(), parts.settings,
-                                                parts.handler);
-};
 
 } // namespace zel::dftteventreport::modulemonitor

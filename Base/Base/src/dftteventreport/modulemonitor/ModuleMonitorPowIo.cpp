@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Base/dftteventreport/modulemonitor/ModuleMonitorCreators.h"
-
 namespace zel::dftteventreport::modulemonitor {
 
 namespace {
@@ -42,11 +40,5 @@ ModuleMonitorPowIo::ModuleMonitorPowIo(IDataBaseWrapper& db, std::unique_ptr<IMo
     : ChannelModuleMonitor(db, std::move(status), settings, handler, false, false, true, kPowConnectors, ticks)
 {
 }
-
-const ModuleMonitorCreator kModuleMonitorCreatorPowIo =
-    [](const ModuleMonitorParts& parts) -> std::unique_ptr<IMonitorBase> {
-    return std::make_unique<ModuleMonitorPowIo>(parts.db, parts.status<ModuleStatusPowIo>(), parts.settings,
-                                                parts.handler);
-};
 
 } // namespace zel::dftteventreport::modulemonitor

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Base/dftteventreport/modulemonitor/ModuleMonitorCreators.h"
-
 namespace zel::dftteventreport::modulemonitor {
 
 namespace {
@@ -27,11 +25,5 @@ ModuleMonitorPwmIo::ModuleMonitorPwmIo(IDataBaseWrapper& db, std::unique_ptr<IMo
     : ChannelModuleMonitor(db, std::move(status), settings, handler, false, true, true, kPwmConnectors, ticks)
 {
 }
-
-const ModuleMonitorCreator kModuleMonitorCreatorPwmIo =
-    [](const ModuleMonitorParts& parts) -> std::unique_ptr<IMonitorBase> {
-    return std::make_unique<ModuleMonitorPwmIo>(parts.db, parts.status<ModuleStatusPwmIo>(), parts.settings,
-                                                parts.handler);
-};
 
 } // namespace zel::dftteventreport::modulemonitor

@@ -1,5 +1,8 @@
 #include "HelvikRig/RigIoTable.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "HelvikBase/ItemDescriptor.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/oppanel/OpSim.h"
@@ -18,46 +21,138 @@ const char* const kRigModuleGroups[] = {
     "Resolver input",
 };
 
-// The lever axes of the two operator panels (panel 0 is operator panel 1):
-// proportional axes with main, middle-position and twin signal, or digital
-// axes with the positive and the negative switch (the third id unused).
-struct RigLeverAxis {
-    std::int32_t panel;
-    const char* lever;
-    const char* axis;
-    bool digital;
-    std::int32_t first;
-    std::int32_t second;
-    std::int32_t third;
-    std::int32_t inverted;
+// The signals of one lever axis: a proportional axis's main and
+// middle-position signal, a digital axis's positive and negative switch;
+// -2 for none.
+struct RigAxisSignals {
+    std::int32_t main = -2;
+    std::int32_t other = -2;
 };
 
-const RigLeverAxis kRigLeverAxes[] = {
-    {0, "Drill BaseSting", "Z", false, 409, -2, -2, 0}, {0, "Drill BaseSting", "X", false, 407, 410, -2, 0},
-    {0, "Drill BaseSting", "Y", false, 408, 411, -2, 0}, {0, "Pipel. TopSting", "Z", false, 402, -2, -2, 0},
-    {0, "Pipel. TopSting", "X", false, 400, 404, -2, 1}, {0, "Pipel. TopSting", "Y", false, 401, 405, -2, 1},
-    {1, "Drill", "Z", false, 609, -2, -2, 0},            {1, "Drill", "X", false, 607, 610, -2, 0},
-    {1, "Drill", "Y", false, 608, 611, -2, 0},           {1, "Pipeloader", "Z", false, 602, -2, -2, 0},
-    {1, "Pipeloader", "X", false, 600, 604, -2, 1},      {1, "Pipeloader", "Y", false, 601, 605, -2, 1},
-    {1, "Jog", "Z", false, 615, -2, -2, 0},              {1, "Jog", "X", false, 613, 616, -2, 0},
-    {1, "Jog", "Y", false, 614, 617, -2, 0},             {0, "Jog Pos", "Z", false, 415, -2, -2, 0},
-    {0, "Jog Pos", "X", false, 413, 416, -2, 0},         {0, "Jog Pos", "Y", false, 414, 417, -2, 0},
-    {0, "Feed", "Z", true, 424, -2, -2, 0},              {0, "Feed", "X", true, 422, 423, -2, 0},
-    {0, "Feed", "Y", true, 421, 420, -2, 0},             {1, "Feed", "Z", true, 624, -2, -2, 0},
-    {1, "Feed", "X", true, 622, 623, -2, 0},             {1, "Feed", "Y", true, 621, 620, -2, 0},
+// One lever of an operator panel (panel 0 is operator panel 1) with its
+// three axes: proportional axes without a twin signal, or digital axes;
+// Z has only its main signal, X and Y may be inverted.
+struct RigLever {
+    std::int32_t panel = 0;
+    const char* name = "";
+    bool digital = false;
+    RigAxisSignals z;
+    RigAxisSignals x;
+    RigAxisSignals y;
+    bool invertedXY = false;
 };
+
+// The levers of the two panels, in the order their axes are added.
+std::vector<RigLever> rigLevers()
+{
+    std::vector<RigLever> levers;
+    {
+        RigLever& lever = levers.emplace_back();
+        lever.panel = 0;
+        lever.name = "Drill BaseSting";
+        lever.z.main = 409;
+        lever.x.main = 407;
+        lever.x.other = 410;
+        lever.y.main = 408;
+        lever.y.other = 411;
+    }
+    {
+        RigLever& lever = levers.emplace_back();
+        lever.panel = 0;
+        lever.name = "Pipel. TopSting";
+        lever.z.main = 402;
+        lever.x.main = 400;
+        lever.x.other = 404;
+        lever.y.main = 401;
+        lever.y.other = 405;
+        lever.invertedXY = true;
+    }
+    {
+        RigLever& lever = levers.emplace_back();
+        lever.panel = 1;
+        lever.name = "Drill";
+        lever.z.main = 609;
+        lever.x.main = 607;
+        lever.x.other = 610;
+        lever.y.main = 608;
+        lever.y.other = 611;
+    }
+    {
+        RigLever& lever = levers.emplace_back();
+        lever.panel = 1;
+        lever.name = "Pipeloader";
+        lever.z.main = 602;
+        lever.x.main = 600;
+        lever.x.other = 604;
+        lever.y.main = 601;
+        lever.y.other = 605;
+        lever.invertedXY = true;
+    }
+    {
+        RigLever& lever = levers.emplace_back();
+        lever.panel = 1;
+        lever.name = "Jog";
+        lever.z.main = 615;
+        lever.x.main = 613;
+        lever.x.other = 616;
+        lever.y.main = 614;
+        lever.y.other = 617;
+    }
+    {
+        RigLever& lever = levers.emplace_back();
+        lever.panel = 0;
+        lever.name = "Jog Pos";
+        lever.z.main = 415;
+        lever.x.main = 413;
+        lever.x.other = 416;
+        lever.y.main = 414;
+        lever.y.other = 417;
+    }
+    {
+        RigLever& lever = levers.emplace_back();
+        lever.panel = 0;
+        lever.name = "Feed";
+        lever.digital = true;
+        lever.z.main = 424;
+        lever.x.main = 422;
+        lever.x.other = 423;
+        lever.y.main = 421;
+        lever.y.other = 420;
+    }
+    {
+        RigLever& lever = levers.emplace_back();
+        lever.panel = 1;
+        lever.name = "Feed";
+        lever.digital = true;
+        lever.z.main = 624;
+        lever.x.main = 622;
+        lever.x.other = 623;
+        lever.y.main = 621;
+        lever.y.other = 620;
+    }
+    return levers;
+}
+
+void addRigLeverAxis(OpSim& opSim, const RigLever& lever, const char* axis, const RigAxisSignals& signals,
+                     bool inverted)
+{
+    const std::int32_t invertedValue = inverted ? 1 : 0;
+    if (lever.digital) {
+        opSim.addDigitalLeverAxis(lever.panel, lever.name, axis, signals.main, signals.other, invertedValue);
+    } else {
+        opSim.addLeverAxis(lever.panel, lever.name, axis, signals.main, signals.other, -2, invertedValue);
+    }
+}
 
 } // namespace
 
 void addRigLeverAxes()
 {
     OpSim* opSim = OpSim::instance();
-    for (const RigLeverAxis& a : kRigLeverAxes) {
-        if (a.digital) {
-            opSim->addDigitalLeverAxis(a.panel, a.lever, a.axis, a.first, a.second, a.inverted);
-        } else {
-            opSim->addLeverAxis(a.panel, a.lever, a.axis, a.first, a.second, a.third, a.inverted);
-        }
+    for (const RigLever& lever : rigLevers()) {
+        addRigLeverAxis(*opSim, lever, "Z", lever.z, false);
+        addRigLeverAxis(*opSim, lever, "X", lever.x, lever.invertedXY);
+        addRigLeverAxis(*opSim, lever, "Y", lever.y, lever.invertedXY);
     }
 }
 

@@ -1,8 +1,9 @@
-// The monitor of each I/O module type of the list (KALDER_IO_MODULE_TYPES),
-// which ModuleMonitorFactory makes by the type of a unit's description:
-// kModuleMonitorCreator<Name>, defined beside the type's monitor
-// (ModuleMonitor<Type>.cpp), null for a type whose modules get none. A
-// type without its definition does not link.
+// What the monitor creator of an I/O module type takes and gives: each
+// type of the list (KALDER_IO_MODULE_TYPES) defines its creator
+// kModuleMonitorCreator<Name> in its own header creators/<Name>.h (null for
+// a type whose units get none), which ModuleMonitorFactory includes through
+// the list and calls by the type of a unit's description: a type without
+// its header or its creator does not compile.
 #ifndef BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULEMONITORCREATORS_H
 #define BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULEMONITORCREATORS_H
 
@@ -10,7 +11,6 @@
 #include <memory>
 
 #include "Base/dftteventreport/modulemonitor/ModuleMonitor.h"
-#include "Base/iomodules/IoModuleCodes.h"
 
 namespace zel::dftteventreport::modulemonitor {
 
@@ -36,10 +36,19 @@ struct ModuleMonitorParts {
 
 typedef std::unique_ptr<IMonitorBase> (*ModuleMonitorCreator)(const ModuleMonitorParts& parts);
 
-#define KALDER_MODULE_MONITOR_CREATOR(Name, constant, code, centralPlace)                                              \
-    extern const ModuleMonitorCreator kModuleMonitorCreator##Name;
-KALDER_IO_MODULE_TYPES(KALDER_MODULE_MONITOR_CREATOR)
-#undef KALDER_MODULE_MONITOR_CREATOR
+// The two kinds of creator: the base monitor with supply supervision over
+// the unit's status object of the class given, and a monitor of its own
+// class (ModuleMonitor<Type>.h) over one.
+template <class Status>
+std::unique_ptr<IMonitorBase> createSupplyMonitor(const ModuleMonitorParts& parts)
+{
+    return std::make_unique<ModuleMonitorBase>(parts.db, parts.status<Status>(), parts.settings, parts.handler, true);
+}
+template <class Monitor, class Status>
+std::unique_ptr<IMonitorBase> createOwnMonitor(const ModuleMonitorParts& parts)
+{
+    return std::make_unique<Monitor>(parts.db, parts.status<Status>(), parts.settings, parts.handler);
+}
 
 } // namespace zel::dftteventreport::modulemonitor
 
