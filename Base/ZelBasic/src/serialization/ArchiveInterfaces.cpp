@@ -1,8 +1,11 @@
-// The out-of-line parts of the archive interfaces: their destructors and the
+// The out-of-line parts of the archive interfaces: their destructors, the
 // per-archive maps of serializers that Boost's export machinery fills at
 // static initialisation and consults when a polymorphic pointer is written
-// or read.
+// or read, and each thread's pointer serializers found for the output
+// archive.
 #include <boost/archive/impl/archive_serializer_map.ipp>
+
+#include <cstddef>
 
 #include "ZelBasic/serialization/IInputArchive.h"
 #include "ZelBasic/serialization/IOutputArchive.h"
@@ -16,5 +19,59 @@ namespace zel::serialization {
 
 IOutputArchive::~IOutputArchive() = default;
 IInputArchive::~IInputArchive() = default;
+
+namespace detail {
+
+namespace {
+
+// A program writes pointers of a few class pairs; beyond these the oldest
+// pair gives way.
+constexpr std::size_t kKnownPointerClasses = 32;
+
+struct KnownPointerClass {
+    const boost::serialization::extended_type_info* pointerClass;
+    const std::type_info* objectClass;
+    const boost::archive::detail::basic_pointer_oserializer* serializer;
+};
+
+struct KnownPointerClasses {
+    KnownPointerClass entries[kKnownPointerClasses];
+    std::size_t used;
+    std::size_t next;
+};
+
+// Plain data: usable while the thread's other objects are destroyed.
+thread_local KnownPointerClasses t_known;
+
+} // namespace
+
+const boost::archive::detail::basic_pointer_oserializer*
+knownPointerSerializer(const boost::serialization::extended_type_info& pointerClass,
+                       const std::type_info& objectClass)
+{
+    const KnownPointerClasses& known = t_known;
+    for (std::size_t i = 0; i < known.used; ++i) {
+        const KnownPointerClass& entry = known.entries[i];
+        if (entry.objectClass == &objectClass && entry.pointerClass == &pointerClass) {
+            return entry.serializer;
+        }
+    }
+    return nullptr;
+}
+
+void notePointerSerializer(const boost::serialization::extended_type_info& pointerClass,
+                           const std::type_info& objectClass,
+                           const boost::archive::detail::basic_pointer_oserializer& serializer)
+{
+    KnownPointerClasses& known = t_known;
+    KnownPointerClass& entry = known.entries[known.next];
+    entry = KnownPointerClass{&pointerClass, &objectClass, &serializer};
+    known.next = (known.next + 1) % kKnownPointerClasses;
+    if (known.used < kKnownPointerClasses) {
+        ++known.used;
+    }
+}
+
+} // namespace detail
 
 } // namespace zel::serialization

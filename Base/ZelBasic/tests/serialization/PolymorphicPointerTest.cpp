@@ -104,6 +104,33 @@ TEST(PolymorphicPointer, OneObjectTravelsThroughItsBaseWithTheTestHelpers)
     EXPECT_EQ(nullptr, archivetest::loadedThrough<std::unique_ptr<Shape>>(bytes({0xFF, 0xFF})));
 }
 
+// The archive finds a pointer's serializer once per thread and class pair:
+// the later archives, and pointers of the object's own class, write what
+// Boost's own path (through a name-value pair) writes, and an unexported
+// class still fails after an exported one of the same base.
+TEST(PolymorphicPointer, LaterArchivesOfTheSameClassesWriteBoostsBytes)
+{
+    const Circle disc(5, "x");
+    const Shape* shape = &disc;
+    const Circle* circle = &disc;
+    const std::string ownCircle = write([&](IOutputArchive& ar) { ar << boost::serialization::make_nvp("c", circle); });
+    for (int archive = 0; archive < 3; ++archive) {
+        EXPECT_EQ(firstCirclePointer(5, "x"), write([&](IOutputArchive& ar) { ar << shape; })) << archive;
+        EXPECT_EQ(ownCircle, write([&](IOutputArchive& ar) { ar << circle; })) << archive;
+        EXPECT_EQ(write([&](IOutputArchive& ar) {
+                      ar << boost::serialization::make_nvp("a", circle) << boost::serialization::make_nvp("b", shape);
+                  }),
+                  write([&](IOutputArchive& ar) { ar << circle << shape; }))
+            << archive;
+    }
+    const archivetest::Unexported object;
+    const Shape* unexported = &object;
+    const boost::archive::archive_exception e = archivetest::archiveFailure([&] {
+        write([&](IOutputArchive& ar) { ar << unexported; });
+    });
+    EXPECT_EQ(boost::archive::archive_exception::unregistered_class, e.code);
+}
+
 TEST(PolymorphicPointer, UnexportedDerivedClassCannotBeWritten)
 {
     const archivetest::Unexported object;
