@@ -1,11 +1,15 @@
 // The out-of-line parts of the archive interfaces: their destructors, the
 // per-archive maps of serializers that Boost's export machinery fills at
 // static initialisation and consults when a polymorphic pointer is written
-// or read, and each thread's pointer serializers found for the output
-// archive.
+// or read, and what each thread found of the polymorphic pointers' classes.
 #include <boost/archive/impl/archive_serializer_map.ipp>
 
 #include <cstddef>
+#include <vector>
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/serialization/throw_exception.hpp>
+#include <boost/serialization/void_cast.hpp>
 
 #include "ZelBasic/serialization/IInputArchive.h"
 #include "ZelBasic/serialization/IOutputArchive.h"
@@ -70,6 +74,32 @@ void notePointerSerializer(const boost::serialization::extended_type_info& point
     if (known.used < kKnownPointerClasses) {
         ++known.used;
     }
+}
+
+std::ptrdiff_t pointerClassOffset(const boost::serialization::extended_type_info& objectClass,
+                                  const boost::serialization::extended_type_info& pointerClass, const void* object)
+{
+    struct Offset {
+        const boost::serialization::extended_type_info* objectClass;
+        const boost::serialization::extended_type_info* pointerClass;
+        std::ptrdiff_t offset;
+    };
+    // A loaded object is whole: the part of a class lies at one distance
+    // from every object of one class.
+    thread_local std::vector<Offset> found;
+    for (const Offset& known : found) {
+        if (known.objectClass == &objectClass && known.pointerClass == &pointerClass) {
+            return known.offset;
+        }
+    }
+    const void* const part = boost::serialization::void_upcast(objectClass, pointerClass, object);
+    if (part == nullptr) {
+        boost::serialization::throw_exception(
+            boost::archive::archive_exception(boost::archive::archive_exception::unregistered_class));
+    }
+    const std::ptrdiff_t offset = static_cast<const char*>(part) - static_cast<const char*>(object);
+    found.push_back(Offset{&objectClass, &pointerClass, offset});
+    return offset;
 }
 
 } // namespace detail

@@ -131,6 +131,24 @@ TEST(PolymorphicPointer, LaterArchivesOfTheSameClassesWriteBoostsBytes)
     EXPECT_EQ(boost::archive::archive_exception::unregistered_class, e.code);
 }
 
+// The step from a loaded object to the pointer's class is found once per
+// thread and pair of classes: later archives still land on the object's
+// part of the pointer's class, also where that part does not start it.
+TEST(PolymorphicPointer, LaterArchivesLoadThePointersPartOfTheObject)
+{
+    const archivetest::MarkedCircle marked(7, 3);
+    const Shape* shape = &marked;
+    const std::string data = write([&](IOutputArchive& ar) { ar << shape; });
+    for (int archive = 0; archive < 3; ++archive) {
+        const auto loaded = archivetest::loadedThrough<std::unique_ptr<Shape>>(data);
+        const auto* back = dynamic_cast<const archivetest::MarkedCircle*>(loaded.get());
+        ASSERT_NE(nullptr, back) << archive;
+        EXPECT_EQ(7, back->value);
+        EXPECT_EQ(3, back->radius);
+        EXPECT_EQ(27, loaded->area());
+    }
+}
+
 TEST(PolymorphicPointer, UnexportedDerivedClassCannotBeWritten)
 {
     const archivetest::Unexported object;
