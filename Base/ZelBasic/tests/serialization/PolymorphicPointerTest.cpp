@@ -104,6 +104,51 @@ TEST(PolymorphicPointer, OneObjectTravelsThroughItsBaseWithTheTestHelpers)
     EXPECT_EQ(nullptr, archivetest::loadedThrough<std::unique_ptr<Shape>>(bytes({0xFF, 0xFF})));
 }
 
+// The archive finds a pointer's serializer once per thread and class pair:
+// the later archives, and pointers of the object's own class, write what
+// Boost's own path (through a name-value pair) writes, and an unexported
+// class still fails after an exported one of the same base.
+TEST(PolymorphicPointer, LaterArchivesOfTheSameClassesWriteBoostsBytes)
+{
+    const Circle disc(5, "x");
+    const Shape* shape = &disc;
+    const Circle* circle = &disc;
+    const std::string ownCircle = write([&](IOutputArchive& ar) { ar << boost::serialization::make_nvp("c", circle); });
+    for (int archive = 0; archive < 3; ++archive) {
+        EXPECT_EQ(firstCirclePointer(5, "x"), write([&](IOutputArchive& ar) { ar << shape; })) << archive;
+        EXPECT_EQ(ownCircle, write([&](IOutputArchive& ar) { ar << circle; })) << archive;
+        EXPECT_EQ(write([&](IOutputArchive& ar) {
+                      ar << boost::serialization::make_nvp("a", circle) << boost::serialization::make_nvp("b", shape);
+                  }),
+                  write([&](IOutputArchive& ar) { ar << circle << shape; }))
+            << archive;
+    }
+    const archivetest::Unexported object;
+    const Shape* unexported = &object;
+    const boost::archive::archive_exception e = archivetest::archiveFailure([&] {
+        write([&](IOutputArchive& ar) { ar << unexported; });
+    });
+    EXPECT_EQ(boost::archive::archive_exception::unregistered_class, e.code);
+}
+
+// The step from a loaded object to the pointer's class is found once per
+// thread and pair of classes: later archives still land on the object's
+// part of the pointer's class, also where that part does not start it.
+TEST(PolymorphicPointer, LaterArchivesLoadThePointersPartOfTheObject)
+{
+    const archivetest::MarkedCircle marked(7, 3);
+    const Shape* shape = &marked;
+    const std::string data = write([&](IOutputArchive& ar) { ar << shape; });
+    for (int archive = 0; archive < 3; ++archive) {
+        const auto loaded = archivetest::loadedThrough<std::unique_ptr<Shape>>(data);
+        const auto* back = dynamic_cast<const archivetest::MarkedCircle*>(loaded.get());
+        ASSERT_NE(nullptr, back) << archive;
+        EXPECT_EQ(7, back->value);
+        EXPECT_EQ(3, back->radius);
+        EXPECT_EQ(27, loaded->area());
+    }
+}
+
 TEST(PolymorphicPointer, UnexportedDerivedClassCannotBeWritten)
 {
     const archivetest::Unexported object;

@@ -1,7 +1,8 @@
 // Small polymorphic classes of the archive tests: an abstract base, a
 // derived class exported under "test.Shape.Circle", and a derived class that
-// is deliberately not exported, an exported class unrelated to them, and an
-// exported node that owns the next one.
+// is deliberately not exported, an exported class unrelated to them, an
+// exported node that owns the next one, and an exported circle whose Shape
+// part does not start the object.
 #ifndef ZELBASIC_TESTS_SERIALIZATION_POLYMORPHICTESTCLASSES_H
 #define ZELBASIC_TESTS_SERIALIZATION_POLYMORPHICTESTCLASSES_H
 
@@ -76,6 +77,21 @@ public:
     std::int32_t value = 0;
 };
 
+// Exported; its first base is Unrelated, so a Shape pointer to one points
+// inside it.
+class MarkedCircle : public Unrelated, public Circle {
+public:
+    MarkedCircle() = default;
+    MarkedCircle(std::int32_t mark, std::int32_t radius) : Circle(radius, "m") { value = mark; }
+
+    template <class Archive>
+    void serialize(Archive& ar, const unsigned int /*version*/)
+    {
+        ar & boost::serialization::base_object<Unrelated>(*this);
+        ar & boost::serialization::base_object<Circle>(*this);
+    }
+};
+
 // Exported; owns the node it holds and counts its live objects.
 class Node {
 public:
@@ -108,5 +124,6 @@ BOOST_CLASS_EXPORT_KEY2(archivetest::Unrelated, "test.Unrelated")
 BOOST_CLASS_EXPORT_KEY2(archivetest::Node, "test.Node")
 BOOST_SERIALIZATION_ASSUME_ABSTRACT(archivetest::Shape)
 BOOST_CLASS_EXPORT_KEY2(archivetest::Circle, "test.Shape.Circle")
+BOOST_CLASS_EXPORT_KEY2(archivetest::MarkedCircle, "test.Shape.MarkedCircle")
 
 #endif

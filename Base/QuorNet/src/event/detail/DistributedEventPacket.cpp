@@ -20,7 +20,6 @@ namespace zel::events::detail {
 using zel::quornet::service::Packet;
 using zel::quornet::service::PacketPtr;
 
-using zel::serialization::AppendingStringBuffer;
 using zel::serialization::ReadingBuffer;
 
 namespace {
@@ -46,7 +45,8 @@ bool carriesEventHeader(const Packet& packet)
 
 } // namespace
 
-DistributedEventPacketBuilder::DistributedEventPacketBuilder(std::uint32_t reserveSize) : m_reserveSize(reserveSize)
+DistributedEventPacketBuilder::DistributedEventPacketBuilder(std::uint32_t reserveSize)
+    : m_reserveSize(reserveSize), m_buffer(m_bytes), m_stream(&m_buffer)
 {
     m_bytes.reserve(reserveSize);
 }
@@ -54,14 +54,11 @@ DistributedEventPacketBuilder::DistributedEventPacketBuilder(std::uint32_t reser
 PacketPtr DistributedEventPacketBuilder::create(const DistributedDispatchEvent& event)
 {
     m_bytes.clear();
+    // A failed packet's state is not the next one's.
+    m_stream.clear();
     try {
-        AppendingStringBuffer buffer(m_bytes);
-        std::ostream stream(&buffer);
-        {
-            zel::serialization::BinaryOutputArchive ar(stream, kEventPacketArchiveFlags);
-            static_cast<zel::serialization::IOutputArchive&>(ar) << event;
-        }
-        stream.flush();
+        zel::serialization::BinaryOutputArchive ar(m_stream, kEventPacketArchiveFlags);
+        static_cast<zel::serialization::IOutputArchive&>(ar) << event;
     } catch (const boost::archive::archive_exception& e) {
         // Named only when it failed: the name is a demangling.
         const std::string name = event.getEvent() ? event.getEvent()->getTypeName() : std::string("No Event");

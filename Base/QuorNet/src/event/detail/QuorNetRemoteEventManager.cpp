@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
 #include <boost/mpl/vector.hpp>
 
 #include "QuorNet/event/UnregisteredClassEvent.h"
@@ -198,7 +199,10 @@ public:
         if (const auto* unpacked = dynamic_cast<const EvUnpackCompleted*>(&event)) {
             for (const UnpackedEvent& entry : unpacked->getEvents()) {
                 const boost::intrusive_ptr<Event> received(new EvDistributedEventReceived(entry.event, entry.source));
-                const std::vector<IEventDispatcher*> listeners = m_listeners;
+                // A copy, as a listener may leave while it takes the event;
+                // held in place for the few listeners there are.
+                const boost::container::small_vector<IEventDispatcher*, 4> listeners(m_listeners.begin(),
+                                                                                     m_listeners.end());
                 for (IEventDispatcher* listener : listeners) {
                     listener->dispatch(received);
                 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <boost/archive/detail/interface_iarchive.hpp>
+#include <boost/archive/detail/iserializer.hpp>
 #include <boost/archive/detail/register_archive.hpp>
 #include <boost/move/utility_core.hpp>
 #include <boost/serialization/collection_size_type.hpp>
@@ -127,10 +128,21 @@ private:
     template <class T>
     void loadValue(T*& t)
     {
-        declarePointerClass(boost::serialization::singleton<typename boost::serialization::type_info_implementation<
-                                typename std::remove_cv<T>::type>::type>::get_const_instance());
-        boost::archive::load(*this, t);
+        const auto& pointerClass = boost::serialization::singleton<typename boost::serialization::type_info_implementation<
+            typename std::remove_cv<T>::type>::type>::get_const_instance();
+        declarePointerClass(pointerClass);
+        if constexpr (std::is_polymorphic_v<T>) {
+            loadPolymorphicPointer(t, pointerClass);
+        } else {
+            boost::archive::load(*this, t);
+        }
     }
+
+    // Boost's loading of a pointer, with the step from the object loaded to
+    // the pointer's class found once per thread for each pair of classes
+    // instead of by Boost's look-up by class for every pointer.
+    template <class T>
+    void loadPolymorphicPointer(T*& t, const boost::serialization::extended_type_info& pointerClass);
 };
 
 namespace detail {
@@ -207,7 +219,27 @@ void loadSequence(IInputArchive& ar, Collection& t)
     loadItems(ar, t, count, itemVersion,
               std::integral_constant<bool, boost::serialization::detail::is_default_constructible<Value>::value>());
 }
+
+// The distance from an object of the class objectClass to its part of the
+// class pointerClass, as Boost's cast up between the two gives it; found
+// once per thread for each pair. Throws Boost's unregistered_class
+// archive_exception when the two are not related.
+std::ptrdiff_t pointerClassOffset(const boost::serialization::extended_type_info& objectClass,
+                                  const boost::serialization::extended_type_info& pointerClass, const void* object);
 } // namespace detail
+
+template <class T>
+void IInputArchive::loadPolymorphicPointer(T*& t, const boost::serialization::extended_type_info& pointerClass)
+{
+    using Loading = boost::archive::detail::load_pointer_type<IInputArchive>;
+    using Plain = typename std::remove_cv<T>::type;
+    const boost::archive::detail::basic_pointer_iserializer* const own = Loading::register_type(*this, t);
+    void*& object = reinterpret_cast<void*&>(const_cast<Plain*&>(t));
+    const boost::archive::detail::basic_pointer_iserializer* const loaded = load_pointer(object, own, &Loading::find);
+    if (loaded != own) {
+        object = static_cast<char*>(object) + detail::pointerClassOffset(loaded->get_eti(), pointerClass, object);
+    }
+}
 
 // Boost's loaders of these collections, for this interface: found through
 // the archive's namespace and preferred, being more specialised. A vector of

@@ -15,8 +15,12 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
+#include <boost/archive/detail/archive_serializer_map.hpp>
 #include <boost/archive/detail/interface_oarchive.hpp>
+#include <boost/archive/detail/oserializer.hpp>
 #include <boost/archive/detail/register_archive.hpp>
 #include <boost/serialization/collection_size_type.hpp>
 #include <boost/serialization/library_version_type.hpp>
@@ -82,6 +86,20 @@ public:
         boost::archive::save(*this, t);
     }
 
+    // A pointer to an object of a polymorphic class: Boost's bytes, with the
+    // serializer of the object's class found once per thread for each pair
+    // of pointer class and object class instead of by Boost's look-ups by
+    // class name for every pointer.
+    template <class T>
+    void save_override(T* const& t)
+    {
+        if constexpr (std::is_polymorphic_v<T>) {
+            savePolymorphicPointer(t);
+        } else {
+            boost::archive::save(*this, t);
+        }
+    }
+
     template <class T>
     void save_override(const boost::serialization::nvp<T>& t)
     {
@@ -92,6 +110,10 @@ public:
 
 protected:
     IOutputArchive() = default;
+
+private:
+    template <class T>
+    void savePolymorphicPointer(T* t);
 };
 
 namespace detail {
@@ -99,7 +121,57 @@ namespace detail {
 // cheap type check for the framework's binary archive, a cross-cast else.
 IOutputArchive& interfaceOf(boost::archive::detail::basic_oarchive& ar);
 boost::archive::detail::basic_oarchive& implementationOf(IOutputArchive& ar);
+
+// The pointer serializer this thread found for objects of the class
+// objectClass through pointers of the class pointerClass (Boost's class
+// information); null when it has found none yet.
+const boost::archive::detail::basic_pointer_oserializer*
+knownPointerSerializer(const boost::serialization::extended_type_info& pointerClass,
+                       const std::type_info& objectClass);
+// Keeps what knownPointerSerializer gives for the pair.
+void notePointerSerializer(const boost::serialization::extended_type_info& pointerClass,
+                           const std::type_info& objectClass,
+                           const boost::archive::detail::basic_pointer_oserializer& serializer);
 } // namespace detail
+
+template <class T>
+void IOutputArchive::savePolymorphicPointer(T* t)
+{
+    using Saving = boost::archive::detail::save_pointer_type<IOutputArchive>;
+    // As Boost: the pointer's own class is registered first, null or not.
+    const boost::archive::detail::basic_pointer_oserializer* const own = Saving::register_type(*this, t);
+    if (t == nullptr) {
+        boost::archive::save(*this, t);
+        return;
+    }
+    const auto& pointerClass = boost::serialization::singleton<
+        typename boost::serialization::type_info_implementation<T>::type>::get_const_instance();
+    const std::type_info& objectClass = typeid(*t);
+    const boost::archive::detail::basic_pointer_oserializer* serializer =
+        detail::knownPointerSerializer(pointerClass, objectClass);
+    if (serializer == nullptr) {
+        const boost::serialization::extended_type_info* const objectInfo =
+            pointerClass.get_derived_extended_type_info(*t);
+        if (objectInfo == nullptr) {
+            // Boost's own failure for an unexported class.
+            Saving::save(*this, *t);
+            return;
+        }
+        serializer = *objectInfo == pointerClass
+                         ? own
+                         : static_cast<const boost::archive::detail::basic_pointer_oserializer*>(
+                               boost::serialization::singleton<boost::archive::detail::archive_serializer_map<
+                                   IOutputArchive>>::get_const_instance()
+                                   .find(*objectInfo));
+        if (serializer == nullptr) {
+            Saving::save(*this, *t);
+            return;
+        }
+        detail::notePointerSerializer(pointerClass, objectClass, *serializer);
+    }
+    // The whole object, as Boost's cast down to the object's class gives it.
+    save_pointer(dynamic_cast<const void*>(t), serializer);
+}
 
 } // namespace zel::serialization
 

@@ -16,7 +16,8 @@
 //     StdExceptionWrapper named "create". The byte string that receives the
 //     archive keeps its storage between packets; after an archive longer
 //     than twice the reserve size it gives the storage back and reserves
-//     the reserve size again.
+//     the reserve size again. It writes through one stream over that
+//     string, made with the builder.
 //
 // zel::events::detail::DistributedEventPacketParser (no state):
 //   parse: the envelope of a packet. A payload without the marker (or of 8
@@ -35,11 +36,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include <boost/intrusive_ptr.hpp>
 
 #include "QuorNet/quornet/service/Packet.h"
+#include "ZelBasic/serialization/ByteStreamBuffers.h"
 
 namespace zel::events::detail {
 
@@ -63,6 +66,9 @@ public:
 private:
     std::string m_bytes;
     std::uint32_t m_reserveSize;
+    // The stream over m_bytes, made once for every packet of the builder.
+    zel::serialization::AppendingStringBuffer m_buffer;
+    std::ostream m_stream;
 };
 
 class DistributedEventPacketParser {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 #include "ZelBasic/AssertionFailure.h"
 
@@ -19,6 +20,28 @@ std::uint32_t enetFlagsOf(std::uint32_t channelFlags)
     }
     return 0;
 }
+
+namespace {
+
+// A packet's command for the transmission manager, carried to the network
+// worker in the event itself (no functor of its own to allocate).
+class EvTransmit : public EvCommand, private EvCommand::ICommand {
+public:
+    EvTransmit(ITransmissionManager* manager, TransmissionCommandPtr command)
+        : m_manager(manager), m_command(std::move(command))
+    {
+    }
+
+    EvCommand::ICommand& getCommand() const override { return const_cast<EvTransmit&>(*this); }
+
+private:
+    void execute() override { m_manager->add(m_command); }
+
+    ITransmissionManager* m_manager;
+    TransmissionCommandPtr m_command;
+};
+
+} // namespace
 
 class ChannelImpl {
 public:
@@ -45,8 +68,7 @@ public:
         packet->addENetFlags(m_enetFlags.load());
         TransmissionCommandPtr command(
             new TransmissionCommand(packet, id, peer, m_config.id, m_priority.load(), std::move(watch), &self));
-        ITransmissionManager* const manager = m_config.pTransmissionManager;
-        m_config.pServiceEventProcessor->dispatch(new EvFunctorCommand([manager, command] { manager->add(command); }));
+        m_config.pServiceEventProcessor->dispatch(new EvTransmit(m_config.pTransmissionManager, std::move(command)));
         return id;
     }
 

@@ -56,26 +56,29 @@ public:
     }
     bool isEventThread() const { return m_config.pEventThread->isCurrentThread(); }
 
+    // Runs what an earlier call left when a command threw, then takes
+    // everything queued under one lock, runs it, and looks again: the
+    // commands that ran may have queued more.
     void processEvents()
     {
         for (;;) {
-            LEventPtr event;
-            {
-                PolicyLock lock(m_lock);
-                if (m_queue.empty()) {
-                    return;
+            while (!m_taken.empty()) {
+                const LEventPtr event = std::move(m_taken.front());
+                m_taken.pop_front();
+                if (event->getEventNumber() != EvCommand::kEventNumber) {
+                    continue;
                 }
-                event = m_queue.front();
-                m_queue.pop_front();
-                if (m_waiting > 0) {
-                    m_config.pOsShell->OSH_setEvent(m_room);
+                if (const auto* command = dynamic_cast<const EvCommand*>(event.get())) {
+                    command->getCommand().execute();
                 }
             }
-            if (event->getEventNumber() != EvCommand::kEventNumber) {
-                continue;
+            PolicyLock lock(m_lock);
+            if (m_queue.empty()) {
+                return;
             }
-            if (const auto* command = dynamic_cast<const EvCommand*>(event.get())) {
-                command->getCommand().execute();
+            m_taken.splice(m_taken.end(), m_queue);
+            if (m_waiting > 0) {
+                m_config.pOsShell->OSH_setEvent(m_room);
             }
         }
     }
@@ -93,6 +96,8 @@ private:
     ServiceEventProcessor::Config m_config;
     zel::thread::CriticalSection m_lock;
     zel::util::PooledList<LEventPtr> m_queue;
+    // The worker's batch, taken off the queue; only the worker touches it.
+    zel::util::PooledList<LEventPtr> m_taken;
     OSH_Event m_room = nullptr;
     std::uint32_t m_waiting = 0;
     bool m_closed = false;

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "Hw/OsShell.h"
 #include "ZelBasic/AssertionFailure.h"
 
@@ -114,7 +116,9 @@ public:
         if (m_peer == nullptr) {
             return;
         }
-        const std::vector<IPacketListener*> listeners = m_listeners;
+        // A copy, as a listener may leave while it takes the packet; held in
+        // place for the few listeners a peer has.
+        const boost::container::small_vector<IPacketListener*, 4> listeners(m_listeners.begin(), m_listeners.end());
         for (IPacketListener* listener : listeners) {
             listener->onPacket(m_self, packet);
         }

@@ -39,22 +39,24 @@ public:
         zel::assert::assertNotNull(peerApi, "config.pENetPeerApi", "TransmissionManager", __LINE__);
     }
 
+    // Each command is looked at once (its channel's peer under the
+    // channel's lock, its stop watch), sent when due, and done with either
+    // way.
     void process()
     {
-        m_pending.remove_if([](const TransmissionCommandPtr& command) { return !isDue(*command); });
         while (!m_queue.empty()) {
             const TransmissionCommandPtr command = m_queue.top();
             m_queue.pop();
-            if (!isDue(*command)) {
-                continue;
-            }
-            command->packet->setOwner(false);
-            if (m_peerApi->send(command->peer, static_cast<std::uint8_t>(command->channelId),
-                                command->packet->getENetPacket()) < 0) {
-                command->packet->setOwner(true);
+            if (isDue(*command)) {
+                command->packet->setOwner(false);
+                if (m_peerApi->send(command->peer, static_cast<std::uint8_t>(command->channelId),
+                                    command->packet->getENetPacket()) < 0) {
+                    command->packet->setOwner(true);
+                }
             }
             command->active = false;
         }
+        m_pending.remove_if([](const TransmissionCommandPtr& command) { return !command->active; });
     }
 
     void add(const TransmissionCommandPtr& command)

@@ -1,5 +1,6 @@
 #include "ZelGeneral/event/detail/SubscriptionTable.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "ZelBasic/AssertionFailure.h"
@@ -171,9 +172,13 @@ void SubscriptionTable::collect(SubscriptionSet& infos, const boost::intrusive_p
             continue;
         }
         const Qos& qos = getQos(&subscription);
-        const auto found = m_targets.find(info->getDispatcher());
-        if (found == m_targets.end()) {
-            m_targets.emplace(info->getDispatcher(), Target{qos, !isOwn(*info)});
+        const UniqueEventDispatcher& dispatcher = info->getDispatcher();
+        const auto found = std::lower_bound(m_targets.begin(), m_targets.end(), dispatcher,
+                                            [](const auto& target, const UniqueEventDispatcher& key) {
+                                                return target.first < key;
+                                            });
+        if (found == m_targets.end() || dispatcher < found->first) {
+            m_targets.emplace(found, dispatcher, Target{qos, !isOwn(*info)});
         } else if (found->second.qos < qos) {
             found->second.qos = qos;
         }

@@ -30,7 +30,6 @@
 #ifndef ZELGENERAL_EVENT_DETAIL_SUBSCRIPTIONTABLE_H
 #define ZELGENERAL_EVENT_DETAIL_SUBSCRIPTIONTABLE_H
 
-#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -99,7 +98,9 @@ private:
     SubscriptionSet m_remoteInfos;
     std::set<IEventDispatcher*> m_globalPeers;
     std::set<IEventDispatcher*> m_machinePeers;
-    std::map<UniqueEventDispatcher, Target> m_targets;
+    // The receivers of the event being published, in the dispatchers'
+    // order, each once; the storage stays for the next event.
+    std::vector<std::pair<UniqueEventDispatcher, Target>> m_targets;
     SubscriptionSet::Infos m_candidates;
     boost::shared_ptr<const Addresses> m_machineAddresses;
     zel::quornet::service::NetGuid m_localNodeGuid;
