@@ -18,23 +18,21 @@ constexpr std::uint8_t kToggleBitOff = 0x7F;
 AliveReceiverTask::AliveReceiverTask() : AliveReceiverTask(UnitStatusCollection::instance()) {}
 
 AliveReceiverTask::AliveReceiverTask(UnitStatusCollection& collection)
-    : m_collection(collection),
-      m_receiver({"AliveReceiverTask", kPriority, kStackSize, kMailboxMails, "AliveReceiverMbx"},
-                 [this] {
-                     canRegisterReceiverForAllModules(m_receiver.getMailbox(), kNet, canopen::kHeartbeatFunction);
-                 },
-                 [this](CanMail& mail) { take(mail); })
+    : UnitStatusReceiver(
+          collection, {"AliveReceiverTask", kPriority, kStackSize, kMailboxMails, "AliveReceiverMbx"},
+          [](OSH_Mailbox mailbox) { canRegisterReceiverForAllModules(mailbox, kNet, canopen::kHeartbeatFunction); },
+          &AliveReceiverTask::take)
 {
 }
 
-void AliveReceiverTask::take(const CanMail& mail)
+void AliveReceiverTask::take(UnitStatusCollection& collection, CanMail& mail)
 {
     switch (mail.length) {
     case 1:
-        m_collection.setAlive(makeUnitId(mail.module), mail.data[0] & kToggleBitOff);
+        collection.setAlive(makeUnitId(mail.module), mail.data[0] & kToggleBitOff);
         break;
     case 2:
-        m_collection.setAlive(makeUnitId(mail.data[1], mail.module), mail.data[0]);
+        collection.setAlive(makeUnitId(mail.data[1], mail.module), mail.data[0]);
         break;
     default:
         DebugInfo::reportAssert(kAliveReceiverTaskSource, kLengthLine);

@@ -10,23 +10,23 @@
 EmergencyReceiver::EmergencyReceiver() : EmergencyReceiver(UnitStatusCollection::instance()) {}
 
 EmergencyReceiver::EmergencyReceiver(UnitStatusCollection& collection)
-    : m_collection(collection),
-      m_receiver({"EmergencyReceiver", kPriority, kStackSize, kMailboxMails, "EmergencyReceiverMbx"}, nullptr,
-                 [this](CanMail& mail) { take(mail); })
+    : UnitStatusReceiver(collection,
+                         {"EmergencyReceiver", kPriority, kStackSize, kMailboxMails, "EmergencyReceiverMbx"}, nullptr,
+                         &EmergencyReceiver::take)
 {
 }
 
 void EmergencyReceiver::registerModules(const std::vector<std::int32_t>& modules)
 {
     for (std::int32_t module : modules) {
-        canRegisterReceiver(m_receiver.getMailbox(), CanMailHeader(kNet, canopen::kEmergencyFunction, false, module));
+        canRegisterReceiver(getMailbox(), CanMailHeader(kNet, canopen::kEmergencyFunction, false, module));
     }
 }
 
-void EmergencyReceiver::take(CanMail& mail)
+void EmergencyReceiver::take(UnitStatusCollection& collection, CanMail& mail)
 {
     EmergencyError error;
     if (error.serialize(mail.data, mail.length, false) == EmergencyError::kSerializedSize) {
-        m_collection.setEmergencyError(makeUnitId(mail.module), error);
+        collection.setEmergencyError(makeUnitId(mail.module), error);
     }
 }

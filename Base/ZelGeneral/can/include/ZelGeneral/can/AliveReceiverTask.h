@@ -13,40 +13,24 @@
 //   mail is skipped;
 // and the unit is set alive with its state.
 //
-// The task is created held and starts with all other tasks. Destruction
-// stops it and returns when the task no longer touches the object; the
-// registrations stay with the net (mailboxes are never removed).
+// The task and its registrations are those of UnitStatusReceiver.h.
 #ifndef ZELGENERAL_CAN_ALIVERECEIVERTASK_H
 #define ZELGENERAL_CAN_ALIVERECEIVERTASK_H
 
 #include <cstdint>
 
-#include "ZelGeneral/can/CanReceiverTask.h"
+#include "ZelGeneral/can/UnitStatusReceiver.h"
 
-class CanMail;
-class UnitStatusCollection;
-
-class AliveReceiverTask {
+class AliveReceiverTask : public UnitStatusReceiver {
 public:
     static constexpr std::int32_t kPriority = 32;
-    static constexpr std::uint32_t kStackSize = 0x4000;
     static constexpr std::int32_t kMailboxMails = 300;
-    static constexpr std::uint16_t kNet = 0;
 
     AliveReceiverTask();
     explicit AliveReceiverTask(UnitStatusCollection& collection);
-    AliveReceiverTask(const AliveReceiverTask&) = delete;
-    AliveReceiverTask& operator=(const AliveReceiverTask&) = delete;
-
-    OSH_Mailbox getMailbox() const { return m_receiver.getMailbox(); }
-    // 0 when the task could not be created.
-    std::int32_t getTaskIndex() const { return m_receiver.getTaskIndex(); }
 
 private:
-    void take(const CanMail& mail);
-
-    UnitStatusCollection& m_collection;
-    CanReceiverTask m_receiver;
+    static void take(UnitStatusCollection& collection, CanMail& mail);
 };
 
 #endif
