@@ -476,9 +476,10 @@ int serverEndOf(const HvkTestClient& client)
 {
     sockaddr_in own{};
     sockaddr_in server{};
-    socklen_t length = sizeof own;
-    if (::getsockname(client.handle(), reinterpret_cast<sockaddr*>(&own), &length) != 0 ||
-        ::getpeername(client.handle(), reinterpret_cast<sockaddr*>(&server), &(length = sizeof server)) != 0) {
+    socklen_t ownLength = sizeof own;
+    socklen_t serverLength = sizeof server;
+    if (::getsockname(client.handle(), reinterpret_cast<sockaddr*>(&own), &ownLength) != 0 ||
+        ::getpeername(client.handle(), reinterpret_cast<sockaddr*>(&server), &serverLength) != 0) {
         return -1;
     }
     std::error_code error;
@@ -521,7 +522,7 @@ TEST(HvkServerTest, AClientThatTakesNoRepliesIsDroppedAtTheFrameTimeAndTheNextIs
     const std::string request = "$0130:*0000\r\n";
     // Requests while the connection takes them, until the server's end
     // takes no more replies: the server waits in its send from its next
-    // reply on. Each request is taken whole or not at all.
+    // reply on.
     std::size_t sent = 0;
     const bool held = helviktest::eventually([&] {
         while (::send(deaf.handle(), request.data(), request.size(), MSG_DONTWAIT | MSG_NOSIGNAL) > 0) {
@@ -529,7 +530,7 @@ TEST(HvkServerTest, AClientThatTakesNoRepliesIsDroppedAtTheFrameTimeAndTheNextIs
         }
         return takesNoMore(serverEnd);
     });
-    ASSERT_TRUE(held) << sent << " requests sent";
+    ASSERT_TRUE(held) << sent << " sends taken";
     // A second a step: the server, held in a send, looks at the clock again
     // within each.
     std::string reply;
