@@ -5,7 +5,11 @@
 // its bytes: 0 NULL, 1 an integer (8 bytes little-endian), 2 a text (a
 // length byte, then the text), 3 a real (8 bytes). The store is then made
 // over the table, asked for ranges of every type and, for rows, filled past
-// its capacity; every range it gives walks over entries it holds.
+// its capacity; every range it gives walks over entries it holds. Each add
+// costs statements of the database: the capacity is small and the DFTT log
+// takes each of its four events twice (new, then again), which is every
+// way of an add with fewer of them. The DFTT handler's system and signal
+// logs, empty and emptied again at each input's end, are opened once.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +31,8 @@ namespace {
 
 using zel::datastorage::sqlite::SQLite;
 
-constexpr std::int32_t kCapacity = 20;
+constexpr std::int32_t kCapacity = 4;
+constexpr std::int32_t kDfttEvents = 4;
 
 struct RowInput {
     const std::uint8_t* at;
@@ -159,10 +164,10 @@ void dfttLog(SQLite& db, bool rows, const RowInput& input, std::int32_t adds)
                     "FirstMSecStamp", "LatestDayStamp", "LatestMSecStamp"},
                    input);
     }
-    SQLite systemDb(SQLite::kInMemoryPath, false, 0, false);
-    SQLite signalDb(SQLite::kInMemoryPath, false, 0, false);
-    zel::dftteventreport::sql::DFTTEventLogDbTable systemTable(&systemDb);
-    zel::dftteventreport::sql::DFTTEventLogDbTable signalTable(&signalDb);
+    static SQLite systemDb(SQLite::kInMemoryPath, false, 0, false);
+    static SQLite signalDb(SQLite::kInMemoryPath, false, 0, false);
+    static zel::dftteventreport::sql::DFTTEventLogDbTable systemTable(&systemDb);
+    static zel::dftteventreport::sql::DFTTEventLogDbTable signalTable(&signalDb);
     zel::dftteventreport::DFTTEventLogInSQL systemLog(systemTable, 0);
     zel::dftteventreport::DFTTEventLogInSQL moduleLog(table, 1);
     zel::dftteventreport::DFTTEventLogInSQL signalLog(signalTable, 2);
@@ -192,7 +197,7 @@ void dfttLog(SQLite& db, bool rows, const RowInput& input, std::int32_t adds)
             }
         }
         for (std::int32_t i = 0; i < adds; ++i) {
-            handler.logModuleEvent(i % 4, round, -10 - i % 4);
+            handler.logModuleEvent(i % kDfttEvents, round, -10 - i % kDfttEvents);
         }
     }
     handler.clearLog();
@@ -217,11 +222,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SQLite db(path.c_str(), false, 0, false);
         // Rows are stored past the capacity; a file on the disk, whose
         // every write waits for the disk, is read and written once.
-        const std::int32_t adds = wholeFile ? 1 : kCapacity + 1;
         if (dftt) {
-            dfttLog(db, !wholeFile, rows, adds);
+            dfttLog(db, !wholeFile, rows, wholeFile ? 1 : 2 * kDfttEvents);
         } else {
-            eventReport(db, !wholeFile, rows, adds);
+            eventReport(db, !wholeFile, rows, wholeFile ? 1 : kCapacity + 1);
         }
     }
     std::error_code ignored;

@@ -4,14 +4,20 @@
 // the three servers as the start-up creates them. The answer wait and the
 // SYNC delay run on a manual clock.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "HelvikBase/ControlVariables.h"
@@ -464,6 +470,40 @@ TEST(HvkStatusServerTest, StatusRequestsAndUpdatesOverTheirPorts)
     EXPECT_EQ("$01B0:NOT_READY*0000\r\n", next.ask("$0130:*ABCD\r\n"));
 }
 
+// The server's end of a client's connection: one of this process's
+// descriptors, found by its two addresses; -1 when there is none.
+int serverEndOf(const HvkTestClient& client)
+{
+    sockaddr_in own{};
+    sockaddr_in server{};
+    socklen_t ownLength = sizeof own;
+    socklen_t serverLength = sizeof server;
+    if (::getsockname(client.handle(), reinterpret_cast<sockaddr*>(&own), &ownLength) != 0 ||
+        ::getpeername(client.handle(), reinterpret_cast<sockaddr*>(&server), &serverLength) != 0) {
+        return -1;
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const int handle = std::atoi(entry.path().filename().c_str());
+        sockaddr_in local{};
+        sockaddr_in remote{};
+        socklen_t localLength = sizeof local;
+        socklen_t remoteLength = sizeof remote;
+        if (::getsockname(handle, reinterpret_cast<sockaddr*>(&local), &localLength) == 0 &&
+            ::getpeername(handle, reinterpret_cast<sockaddr*>(&remote), &remoteLength) == 0 &&
+            local.sin_family == AF_INET && local.sin_port == server.sin_port && remote.sin_port == own.sin_port) {
+            return handle;
+        }
+    }
+    return -1;
+}
+
+bool takesNoMore(int handle)
+{
+    pollfd writable{handle, POLLOUT, 0};
+    return ::poll(&writable, 1, 0) == 0;
+}
+
 // A client that sends requests and never reads the replies is dropped once
 // a reply has waited the frame time for it, with one printed line, and the
 // client queued behind it is served.
@@ -471,22 +511,30 @@ TEST(HvkServerTest, AClientThatTakesNoRepliesIsDroppedAtTheFrameTimeAndTheNextIs
 {
     helviktest::PrintedLines& printed = helviktest::PrintedLines::instance();
     HvkWorld world;
-    HvkTestClient deaf(world.services->getRequestPort());
+    // A narrow window: some thousand replies fill the connection, which
+    // the server answers within a second or two, also on a loaded machine.
+    HvkTestClient deaf(world.services->getRequestPort(), 100, HvkTestClient::Window::kNarrow);
     ASSERT_EQ("$01B0:READY*0000\r\n", deaf.ask("$0130:*0000\r\n"));
+    const int serverEnd = serverEndOf(deaf);
+    ASSERT_LE(0, serverEnd);
     HvkTestClient next(world.services->getRequestPort());
     next.send("$0330:*0000\r\n");
-    std::string requests;
-    for (int i = 0; i < 100; ++i) {
-        requests += "$0130:*0000\r\n";
-    }
-    // Until neither way takes more: the replies are more than the
-    // connection holds.
-    while (::send(deaf.handle(), requests.data(), requests.size(), MSG_DONTWAIT | MSG_NOSIGNAL) > 0) {
-    }
+    const std::string request = "$0130:*0000\r\n";
+    // Requests while the connection takes them, until the server's end
+    // takes no more replies: the server waits in its send from its next
+    // reply on.
+    std::size_t sent = 0;
+    const bool held = helviktest::eventually([&] {
+        while (::send(deaf.handle(), request.data(), request.size(), MSG_DONTWAIT | MSG_NOSIGNAL) > 0) {
+            ++sent;
+        }
+        return takesNoMore(serverEnd);
+    });
+    ASSERT_TRUE(held) << sent << " sends taken";
     // A second a step: the server, held in a send, looks at the clock again
     // within each.
     std::string reply;
-    for (int second = 1; second <= 60 && reply.empty(); ++second) {
+    for (int second = 1; second <= 2 * hvk::kFrameTimeoutMs / 1000 && reply.empty(); ++second) {
         g_hvkTicks += 1000;
         reply = next.readLine(std::chrono::milliseconds(1100));
     }

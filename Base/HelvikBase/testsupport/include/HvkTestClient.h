@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,12 +20,24 @@
 
 class HvkTestClient {
 public:
+    // kNarrow: the receive buffer and the segments as small as the system
+    // takes them, set before the connection, so that the connection holds
+    // some ten kilobytes towards this client, not the megabytes that a
+    // loopback connection grows to for one that never reads.
+    enum class Window { kUsual, kNarrow };
+
     // The servers may still be starting: up to the given tries, 100 ms
     // apart.
-    explicit HvkTestClient(int port, int attempts = 100)
+    explicit HvkTestClient(int port, int attempts = 100, Window window = Window::kUsual)
     {
         for (int attempt = 0; attempt < attempts && m_socket < 0; ++attempt) {
             const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (window == Window::kNarrow) {
+                const int smallest = 1;
+                const int segment = 88;
+                (void)::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+                (void)::setsockopt(socket, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+            }
             sockaddr_in address{};
             address.sin_family = AF_INET;
             address.sin_port = htons(static_cast<std::uint16_t>(port));

@@ -50,15 +50,17 @@ void writeProgram(const std::string& path, const std::string& text)
 }
 
 // A build folder of stand-ins for the programs and a clock for the script:
-// its "sleep" returns at once and counts a tick in ticks, so that a wait of
-// the script that gave up after a fixed time would do so at once. The
-// stand-ins note in the folder what they found at their start: the
-// operator-panel instance waiting (opsim-ready) when the master starts, the
-// master chosen (master-ready) when App starts. The operator-panel instance
-// waits for its configuration only 500 of the script's ticks after its
-// start, the master is chosen 500 ticks after its own; both run until App
-// has ended (app-ended). With STUB_OPSIM_ENDS set the operator-panel
-// instance ends with status 4 before it waits.
+// its "sleep" returns at once and writes a tick into the clock pipe of each
+// stand-in, so that a wait of the script that gave up after a fixed time
+// would do so at once. The stand-ins note in the folder what they found at
+// their start: the operator-panel instance waiting (opsim-ready) when the
+// master starts, the master chosen (master-ready) when App starts. The
+// operator-panel instance waits for its configuration only 500 of the
+// script's ticks after its start, the master is chosen 500 ticks after its
+// own; both run until App has ended (App writes "app-ended" into their
+// pipes). They block in reading their pipes: they take no time from the
+// script, however loaded the machine is. With STUB_OPSIM_ENDS set the
+// operator-panel instance ends with status 4 before it waits.
 struct StandInBuild {
     HelvikTestFolder folder;
     const std::string build = folder.path + "/build";
@@ -68,32 +70,40 @@ struct StandInBuild {
     {
         fs::create_directories(build + "/bin");
         fs::create_directories(clock);
-        writeProgram(clock + "/sleep", "echo >> \"$STUB_FOLDER/ticks\"\n");
-        const std::string ticks = "ticks() { cat \"$STUB_FOLDER/ticks\" 2>/dev/null | wc -l; }\n"
+        // Opened for reading and writing, a pipe never blocks the opener.
+        const std::string toEachPipe = "for pipe in \"$STUB_FOLDER\"/clock.*; do\n"
+                                       "  [ ! -p \"$pipe\" ] || echo \"$1\" 1<> \"$pipe\"\n"
+                                       "done\n";
+        writeProgram(clock + "/sleep", "set -- tick\n" + toEachPipe);
+        const std::string ticks = "mkfifo \"$STUB_FOLDER/clock.$$\"\n"
+                                  "exec 3<> \"$STUB_FOLDER/clock.$$\"\n"
                                   "after_ticks() {\n"
-                                  "  until [ \"$(ticks)\" -ge \"$1\" ]; do\n"
-                                  "    [ ! -f \"$STUB_FOLDER/app-ended\" ] || exit 0\n"
-                                  "    /bin/sleep 0.01\n"
+                                  "  left=$1\n"
+                                  "  while [ \"$left\" != 0 ] && read -r tick <&3; do\n"
+                                  "    [ \"$tick\" != app-ended ] || exit 0\n"
+                                  "    left=$((left - 1))\n"
                                   "  done\n"
                                   "}\n";
         writeProgram(build + "/bin/Helvik",
                      ticks + "if [ \"${1:-}\" = -OpSim ]; then\n"
                              "  echo 'mailboxes = 1'\n"
                              "  [ -z \"${STUB_OPSIM_ENDS:-}\" ] || exit 4\n"
-                             "  after_ticks $(($(ticks) + 500))\n"
+                             "  after_ticks 500\n"
                              "  echo 'mailboxes = 2'\n"
                              "else\n"
                              "  ! grep -q 'mailboxes = 2' ../opsim/OpSim.log || : > \"$STUB_FOLDER/opsim-ready\"\n"
-                             "  after_ticks $(($(ticks) + 500))\n"
+                             "  after_ticks 500\n"
                              "  echo \"I'm the net master\"\n"
                              "fi\n"
-                             "after_ticks 1000000000\n");
+                             "after_ticks -1\n");
         writeProgram(build + "/bin/App",
                      "for a; do\n"
                      "  [ \"$a\" != --scripts-run-end-of-options ] || { echo \"App: unknown option $a\" >&2; exit 2; }\n"
                      "done\n"
                      "! grep -q \"I'm the net master\" ../helvik/Helvik.log || : > \"$STUB_FOLDER/master-ready\"\n"
-                     ": > \"$STUB_FOLDER/app-ended\"\n");
+                     ": > \"$STUB_FOLDER/app-ended\"\n"
+                     "set -- app-ended\n" +
+                         toEachPipe);
     }
     std::vector<std::pair<std::string, std::string>> environment() const
     {
