@@ -7,7 +7,17 @@
 #include <system_error>
 #include <unistd.h>
 
+// GCC tells a ThreadSanitizer build by __SANITIZE_THREAD__, Clang (up to
+// version 14) only by __has_feature(thread_sanitizer).
 #if defined(__SANITIZE_THREAD__)
+#define TREVO_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TREVO_THREAD_SANITIZER 1
+#endif
+#endif
+
+#if defined(TREVO_THREAD_SANITIZER)
 // The ThreadSanitizer runtime's annotations of an order it cannot see.
 extern "C" void __tsan_acquire(void* address);
 extern "C" void __tsan_release(void* address);
@@ -26,7 +36,7 @@ namespace {
 // what the receiver does with the frame, as the bus orders it, and a
 // receiver is not ordered after its own connection's sends, which never
 // reach its queue. Elsewhere both are empty.
-#if defined(__SANITIZE_THREAD__)
+#if defined(TREVO_THREAD_SANITIZER)
 char g_queueOrder[TREVO_MAX_NETS][TREVO_MAX_CONNECTIONS];
 
 void frameSent(int slot, int senderQueue)

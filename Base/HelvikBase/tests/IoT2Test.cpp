@@ -107,7 +107,9 @@ protected:
     }
 
     helviktest::Checks checks;
-    RecordingDispatcher fbd;
+    // The module's task raises its events on into the next tests: the
+    // dispatcher is kept with the bus.
+    RecordingDispatcher& fbd = helviktest::keptForTheProcess<RecordingDispatcher>();
     helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
 };
 

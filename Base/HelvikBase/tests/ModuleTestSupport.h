@@ -88,6 +88,17 @@ void placeItems(Net& net, Items*... items)
     (placeItem(net, items), ...);
 }
 
+// A new object of one test that lives to the end of the process: what the
+// tasks of a kept bus reach after the test (the bus itself, an event
+// dispatcher of its net).
+template <class T>
+T& keptForTheProcess()
+{
+    static std::vector<T*>* const kept = new std::vector<T*>();
+    kept->push_back(new T());
+    return *kept->back();
+}
+
 // Net 0 on the bus with the modules the test gives it; the peer plays App.
 class ModuleBus : public OwnNet {
 public:
@@ -96,12 +107,7 @@ public:
     // A bus for one test that lives to the end of the process: the tasks of
     // its net and modules cannot be stopped and run on after the test, on
     // the bus's table, units and module information.
-    static ModuleBus& keptForTheProcess()
-    {
-        static std::vector<ModuleBus*>* const kept = new std::vector<ModuleBus*>();
-        kept->push_back(new ModuleBus());
-        return *kept->back();
-    }
+    static ModuleBus& keptForTheProcess() { return helviktest::keptForTheProcess<ModuleBus>(); }
     ModuleBus(const ModuleBus&) = delete;
     ModuleBus& operator=(const ModuleBus&) = delete;
 
@@ -216,6 +222,7 @@ public:
         return nextOf(answer, frame) && frame.data[0] == 0xA1;
     }
 
+    friend ModuleBus& helviktest::keptForTheProcess<ModuleBus>();
     ModuleBus()
     {
         ModuleClock::setTickSource(&readModuleTicks);

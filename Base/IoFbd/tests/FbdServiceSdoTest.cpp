@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FbdTestSupport.h"
@@ -60,6 +61,14 @@ public:
         size = static_cast<std::uint32_t>(bytes.size());
         ++uploads;
         return source.get();
+    }
+
+    // The message block served from now on, taken under the lock the
+    // server task reads it with.
+    void serveBlock(std::vector<std::uint8_t> bytes)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        block = std::move(bytes);
     }
 
     std::string downloaded()
@@ -229,7 +238,7 @@ TEST_F(FbdServiceSdoTest, TheVersionIsCheckedOnce)
 
 TEST_F(FbdServiceSdoTest, AnEnabledModuleDeliversItsMessages)
 {
-    runtime.block = fbdtest::joined({fbdtest::timeMessage(5), fbdtest::memoryMessage(6)});
+    runtime.serveBlock(fbdtest::joined({fbdtest::timeMessage(5), fbdtest::memoryMessage(6)}));
     EventCollector collector;
     service->enableUpload(FbdIoAddress{0, sdotest::kServerModule}, &collector);
     ASSERT_TRUE(collector.events.waitFor(2));
