@@ -75,7 +75,7 @@ TEST(BaseLogWriterTest, TheFiveHeaderLinesOnADiskFile)
 {
     FixedSource source;
     InstalledSource installed(source);
-    dbtest::TestModuleInfo app(0, 0);
+    dbtest::BoomDisplayModuleInfo app(0, 0);
     InstalledInfo info(&app);
     EXPECT_EQ(logHeader("Central net CAN"),
               "!!!!!!!!!!!!!!!!!! App no. 1  Central net CAN Log !!!!!!!!!!!!!!!!!!\r\n"
@@ -94,7 +94,7 @@ TEST(BaseLogWriterTest, ModuleDesignations)
     };
     for (const Case& c : {Case{0, 0, "App no. 1 "}, Case{1, 1, "Disp no. 2 "}, Case{6, 2, "Cci no. 3 "},
                           Case{3, 0, "Unknown no. 1 "}}) {
-        dbtest::TestModuleInfo module(c.type, c.index);
+        dbtest::BoomDisplayModuleInfo module(c.type, c.index);
         InstalledInfo info(&module);
         EXPECT_EQ(std::string(BaseLogWriter::getModuleDesignation().c_str()), c.designation);
     }
@@ -131,7 +131,7 @@ TEST(BaseLogWriterTest, TheStartupTextNamesTheInstalledVersionOfTheOwnModule)
         }
     } source;
     const InstalledSource installed(source);
-    dbtest::TestModuleInfo display(1, 2);
+    dbtest::BoomDisplayModuleInfo display(1, 2);
     InstalledInfo info(&display);
     EXPECT_EQ(ILogHeaderSource::startupText(), "**** QUOR STARTED - Version: 3.4 ****");
 }

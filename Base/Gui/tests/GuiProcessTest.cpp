@@ -25,16 +25,18 @@
 #include "Gui/IGuiTable.h"
 #include "Gui/Menu.h"
 #include "Gui/MenuHandler.h"
+#include "Hw/NvRam.h"
 #include "Hw/OshApplicationFolders.h"
 #include "Hw/file_shell.h"
 #include "Hw/os_shell_tasks.h"
+#include "HwTest/BoundedWait.h"
 #include "ZelBasic/AssertionFailure.h"
+#include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/IModuleInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
-#include "Hw/NvRam.h"
-#include "ZelBasic/BufferMemoryDevice.h"
+#include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 #include "ZelGeneral/database/DataBaseTable.h"
 #include "ZelGeneral/database/DataBaseTableItem.h"
@@ -46,7 +48,6 @@
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneral/process/ProcessMap.h"
 #include "ZelGeneral/timer/ZelTimerMail.h"
-#include "ZelBasicTest/FailedChecks.h"
 
 namespace {
 
@@ -160,14 +161,7 @@ public:
     void character(int, int) override {}
 };
 
-bool waitFor(const std::function<bool()>& condition)
-{
-    for (int i = 0; i < 5000; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
-}
+using hwtest::waitFor;
 
 class GuiProcessTest : public ::testing::Test {
 protected:

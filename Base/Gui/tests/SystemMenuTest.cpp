@@ -62,6 +62,7 @@
 #include "Hw/OshApplicationFolders.h"
 #include "Hw/file_shell.h"
 #include "Hw/os_shell_tasks.h"
+#include "HwTest/BoundedWait.h"
 #include "ZelBasic/BufferMemoryDevice.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/DebugInfo.h"
@@ -190,13 +191,10 @@ public:
     std::uint16_t getIdentityNumber() const override { return 0; }
 };
 
-bool waitFor(const std::function<bool()>& condition)
+// The menus' tests wait up to 20 s for what the GUI task shows.
+bool waitForMenus(const std::function<bool()>& condition)
 {
-    for (int i = 0; i < 20000; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
+    return hwtest::waitFor(condition, 20000);
 }
 
 // A process that asks for popups and keeps the answers it gets.
@@ -304,7 +302,7 @@ protected:
     {
         MenuCaptureList::instance().changed = false;
         post(MenuCaptureMail(0, -1));
-        ASSERT_TRUE(waitFor([] { return MenuCaptureList::instance().changed.load(); }));
+        ASSERT_TRUE(waitForMenus([] { return MenuCaptureList::instance().changed.load(); }));
     }
     static void post(const Message& message) { gui::postToProcess(ProcessIdent(kSystemGui), message); }
     void show(long id)
@@ -738,7 +736,7 @@ TEST_F(SystemMenuTest, TheNetworkSettingsFollowTheTypeAndModeItems)
     EXPECT_FALSE(edits[6]->isEnabled());  // the CCI server address
     ASSERT_EQ(names.size(), 2u);
     // The name views take their texts on the GUI's own refresh.
-    EXPECT_TRUE(waitFor([&] { return names[0]->getText() == ZelStringUC(u"No ethernet card"); }));
+    EXPECT_TRUE(waitForMenus([&] { return names[0]->getText() == ZelStringUC(u"No ethernet card"); }));
     EXPECT_TRUE(names[1]->getText() == ZelStringUC(u""));
 
     keys({-3});
@@ -783,7 +781,7 @@ TEST_F(SystemMenuTest, APopupArrivingUnderAModalOneWaitsAndTheAnswerReachesTheRe
 
     enter();  // the question's first button, command -2
     sync();
-    ASSERT_TRUE(waitFor([&] { return !requester->taken().empty(); }));
+    ASSERT_TRUE(waitForMenus([&] { return !requester->taken().empty(); }));
     EXPECT_EQ(requester->taken(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{-2, 42}}));
     // Then the held message box, with its own texts.
     EXPECT_EQ(current(), -4);
@@ -799,9 +797,9 @@ TEST_F(SystemMenuTest, TheDisplaysOwnItemsReachTheProcess)
     start(1);
     ASSERT_FALSE(getShowAccessLevels());
     db().setBool(sysItem(-100101), true);
-    EXPECT_TRUE(waitFor([] { return getShowAccessLevels(); }));
+    EXPECT_TRUE(waitForMenus([] { return getShowAccessLevels(); }));
     db().setBool(sysItem(-100101), false);
-    EXPECT_TRUE(waitFor([] { return !getShowAccessLevels(); }));
+    EXPECT_TRUE(waitForMenus([] { return !getShowAccessLevels(); }));
 }
 
 TEST_F(SystemMenuTest, EventInformationShowsTheInformationOrTheEntryPopupByTheItemsType)

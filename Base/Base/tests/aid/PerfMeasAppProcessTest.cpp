@@ -41,9 +41,9 @@ public:
 const char kHeader[] = "Name      MStack   TaskSw   CT%\n------------------------------\n";
 
 // Receives the replies of the measurement.
-class Requester : public ZelProcess {
+class PerfRequester : public ZelProcess {
 public:
-    Requester() : ZelProcess(proctest::localId(-13), 27, 16384, 50, "PerfRequester", nullptr, true) {}
+    PerfRequester() : ZelProcess(proctest::localId(-13), 27, 16384, 50, "PerfRequester", nullptr, true) {}
     void run() override {}
 };
 
@@ -109,7 +109,7 @@ TEST(PerfMeasAppProcessTest, ButtonMailMeasuresAndAnswersTheSender)
         static TaskListShell shell;
         shell.text = std::string(kHeader) + "IO_Process_A X 2000 100000 59.1 \nMain_A X 2000 100000 1.0 \n";
         static PerfMeasAppProcess process(&shell);
-        static Requester requester;
+        static PerfRequester requester;
 
         const auto press = [&](std::int32_t code) {
             ZelMail mail;

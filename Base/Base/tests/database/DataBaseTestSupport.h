@@ -58,9 +58,9 @@ inline void fillTable(IDataBaseTable& table, double perUnitDefault = 5.0)
 
 // Module type and index as chosen; module numbers 0..3 for the booms and
 // 10..13 for the displays, named "App1".. and "Disp1"..
-class TestModuleInfo : public zel::DefaultModuleInfo {
+class BoomDisplayModuleInfo : public zel::DefaultModuleInfo {
 public:
-    TestModuleInfo(std::int32_t type, std::int32_t index) : m_type(type), m_index(index) {}
+    BoomDisplayModuleInfo(std::int32_t type, std::int32_t index) : m_type(type), m_index(index) {}
 
     std::int32_t getModuleType() const override { return m_type; }
     std::int32_t getModuleIndex() const override { return m_index; }
@@ -255,7 +255,7 @@ public:
         return k;
     }
 
-    TestModuleInfo info;
+    BoomDisplayModuleInfo info;
     InstalledModuleInfo installed;
     DataBaseTable table;
     std::int32_t booms[4] = {1, 0, 0, 0};

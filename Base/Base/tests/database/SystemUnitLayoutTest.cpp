@@ -29,7 +29,7 @@ double counter() { return s_counter; }
 
 TEST(SystemUnitLayoutTest, DefaultsToBoomOneAlone)
 {
-    dbtest::TestModuleInfo info(0, 0);
+    dbtest::BoomDisplayModuleInfo info(0, 0);
     InstalledModuleInfo installed(info);
     const SystemUnitLayout layout;
     ZelList<HwUnitNo> units;
@@ -45,7 +45,7 @@ TEST(SystemUnitLayoutTest, DefaultsToBoomOneAlone)
 
 TEST(SystemUnitLayoutTest, ConfiguredActiveAndModuleNumbers)
 {
-    dbtest::TestModuleInfo info(0, 0);
+    dbtest::BoomDisplayModuleInfo info(0, 0);
     InstalledModuleInfo installed(info);
     SystemUnitLayout layout;
     layout.setBoom(1, -1);

@@ -23,27 +23,27 @@ using consoletest::readFile;
 
 namespace {
 
-class Requester : public ZelProcess {
+class DumpRequester : public ZelProcess {
 public:
-    Requester() : ZelProcess(proctest::localId(-13), 27, 16384, 50, "DumpRequester", nullptr, true) {}
+    DumpRequester() : ZelProcess(proctest::localId(-13), 27, 16384, 50, "DumpRequester", nullptr, true) {}
     void run() override {}
 };
 
 // The database and the process map entry of the dump process, before it is
 // made.
-struct DumpSetUp {
-    DumpSetUp()
+struct DbDumpSetUp {
+    DbDumpSetUp()
     {
         consoletest::useSmallDataBase();
         proctest::localId(-44);
     }
 };
 
-struct DumpFixture {
-    DumpSetUp setUp;
+struct DbDumpFixture {
+    DbDumpSetUp setUp;
     ManualLocalClock clock{2024, 3, 1, 14, 25, 30};
     DbProcess process{nullptr, nullptr, &clock};
-    Requester requester;
+    DumpRequester requester;
 
     // The result of one order (-1 when no reply came).
     std::int32_t order(std::int32_t command)
@@ -67,9 +67,9 @@ struct DumpFixture {
 // The dump process and the console's set-up under it live to the end of
 // their process: each test runs its checks in a process of its own, so the
 // item table is the small database's alone and no later test meets them.
-DumpFixture& fixture()
+DbDumpFixture& fixture()
 {
-    static DumpFixture* made = new DumpFixture();
+    static DbDumpFixture* made = new DbDumpFixture();
     return *made;
 }
 
@@ -86,7 +86,7 @@ std::int32_t getLong(std::int32_t id)
 TEST(DbProcessTest, SaveWritesTheHeaderAndItemLinesAndKeepsEveryPreviousFile)
 {
     basetest::expectChecksPassInOwnProcess([&] {
-        DumpFixture& f = fixture();
+        DbDumpFixture& f = fixture();
         EXPECT_EQ(f.process.getProcessIdent(), DbProcess::getIdent());
         ASSERT_EQ(0, f.order(1));
         const std::string first = readFile(native("Slot1/DATABASE.TXT"));
@@ -119,7 +119,7 @@ TEST(DbProcessTest, SaveWritesTheHeaderAndItemLinesAndKeepsEveryPreviousFile)
 TEST(DbProcessTest, LoadPutsTheFileValuesBackAndRefusesWhileABoomIsInUse)
 {
     basetest::expectChecksPassInOwnProcess([&] {
-        DumpFixture& f = fixture();
+        DbDumpFixture& f = fixture();
         setLong(220, 40);
         ASSERT_EQ(0, f.order(1));
         setLong(220, 41);
@@ -149,7 +149,7 @@ TEST(DbProcessTest, LoadPutsTheFileValuesBackAndRefusesWhileABoomIsInUse)
 TEST(DbProcessTest, ASaveTheDiskDoesNotTakeWholeIsNoSuccess)
 {
     basetest::expectChecksPassInOwnProcess([&] {
-        DumpFixture& f = fixture();
+        DbDumpFixture& f = fixture();
         std::filesystem::remove(native("Slot1/DATABASE.TXT"));
         {
             FileSizeLimit limit(64);
@@ -164,7 +164,7 @@ TEST(DbProcessTest, ASaveTheDiskDoesNotTakeWholeIsNoSuccess)
 TEST(DbProcessTest, MissingDiskAndMissingFile)
 {
     basetest::expectChecksPassInOwnProcess([&] {
-        DumpFixture& f = fixture();
+        DbDumpFixture& f = fixture();
         zel::hw::OsShell::instance()->OSH_setSlotMediumPresent(0, false);
         EXPECT_EQ(6, f.order(1));
         EXPECT_EQ(6, f.order(0));
@@ -177,7 +177,7 @@ TEST(DbProcessTest, MissingDiskAndMissingFile)
 TEST(DbProcessTest, ConsoleLoadAndSaveGoThroughTheFileTransferToTheRunningProcess)
 {
     basetest::expectChecksPassInOwnProcess([&] {
-        DumpFixture& f = fixture();
+        DbDumpFixture& f = fixture();
         f.process.resume();
         setLong(220, 21);
         EXPECT_EQ(std::vector<std::string>{"DB Save : OK"}, consoletest::run("dbsave"));

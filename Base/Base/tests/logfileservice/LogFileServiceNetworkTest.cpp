@@ -19,8 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kModulesOption = "-modules=0,1,2";
-
 std::string upper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -28,9 +26,9 @@ std::string upper(std::string text)
 }
 
 // A node: its program and folder, and its Slot1 disk.
-struct Node : peertest::SlotDiskPeer {
-    explicit Node(const std::string& module)
-        : SlotDiskPeer("logservice_peer", {module, peertest::ownPortOption(), kModulesOption})
+struct LogNode : peertest::SlotDiskPeer {
+    explicit LogNode(const std::string& module)
+        : SlotDiskPeer("logservice_peer", {module, peertest::ownPortOption(), peertest::kModulesOption})
     {
     }
 
@@ -62,9 +60,9 @@ class LogFileServiceNetworkTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        nodes = new std::vector<std::unique_ptr<Node>>();
+        nodes = new std::vector<std::unique_ptr<LogNode>>();
         for (const char* module : {"0", "1"}) {
-            nodes->push_back(std::make_unique<Node>(module));
+            nodes->push_back(std::make_unique<LogNode>(module));
         }
     }
     static void TearDownTestSuite()
@@ -73,7 +71,7 @@ protected:
         nodes = nullptr;
     }
 
-    static Node& node(int module) { return *(*nodes)[static_cast<std::size_t>(module)]; }
+    static LogNode& node(int module) { return *(*nodes)[static_cast<std::size_t>(module)]; }
     static PeerProcess& client() { return node(0).process; }
 
     // The answer to the search for module 1's file service of the log.
@@ -97,10 +95,10 @@ protected:
         return client().waitFor("exported " + log, std::chrono::seconds(60)) == "exported " + log;
     }
 
-    static std::vector<std::unique_ptr<Node>>* nodes;
+    static std::vector<std::unique_ptr<LogNode>>* nodes;
 };
 
-std::vector<std::unique_ptr<Node>>* LogFileServiceNetworkTest::nodes = nullptr;
+std::vector<std::unique_ptr<LogNode>>* LogFileServiceNetworkTest::nodes = nullptr;
 
 // Each log of module 1 writes its files into the folder of module 0 that
 // the order names, and the order is answered.
@@ -147,11 +145,11 @@ TEST_F(LogFileServiceNetworkTest, ADestinationOutsideTheDiskIsAnsweredAndNothing
 {
     ASSERT_EQ(0u, find("devlog").find("found devlog 127.0.0.1:"));
     fs::create_directories(node(0).slotDisk / "INSIDE");
-    const std::size_t before = Node::filesBelow(node(0).folder.path(), ".DE0").size();
+    const std::size_t before = LogNode::filesBelow(node(0).folder.path(), ".DE0").size();
     for (const char* folder : {"..\\OUT\\", "INSIDE\\..\\..\\OUT\\", "\\OUT\\", "C:\\OUT\\"}) {
         EXPECT_TRUE(exportTo("devlog", 0, folder)) << folder;
     }
-    EXPECT_EQ(before, Node::filesBelow(node(0).folder.path(), ".DE0").size());
+    EXPECT_EQ(before, LogNode::filesBelow(node(0).folder.path(), ".DE0").size());
 }
 
 // An export into a folder of a node that never answers fails after the

@@ -54,7 +54,7 @@ public:
     OnModule& operator=(const OnModule&) = delete;
 
 private:
-    dbtest::TestModuleInfo m_info;
+    dbtest::BoomDisplayModuleInfo m_info;
 };
 
 // The bytes of a RAM-disk file; empty when there is none.

@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kModulesOption = "-modules=0,1,2";
 constexpr std::size_t kBigFileBytes = 5 * 1024 * 1024;
 
 std::string lower(std::string text)
@@ -38,9 +37,9 @@ void writeBytes(const fs::path& path, const std::string& bytes)
 }
 
 // A node: its program and folder, and its Slot1 disk.
-struct Node : peertest::SlotDiskPeer {
-    explicit Node(const std::string& module)
-        : SlotDiskPeer("remotefile_peer", {module, peertest::ownPortOption(), kModulesOption})
+struct FileNode : peertest::SlotDiskPeer {
+    explicit FileNode(const std::string& module)
+        : SlotDiskPeer("remotefile_peer", {module, peertest::ownPortOption(), peertest::kModulesOption})
     {
     }
 
@@ -82,9 +81,9 @@ class RemoteFileNetworkTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        nodes = new std::vector<std::unique_ptr<Node>>();
+        nodes = new std::vector<std::unique_ptr<FileNode>>();
         for (const char* module : {"0", "1", "2"}) {
-            nodes->push_back(std::make_unique<Node>(module));
+            nodes->push_back(std::make_unique<FileNode>(module));
         }
         // The nodes find each other: module 0 sees a probe file on both.
         for (int other : {1, 2}) {
@@ -102,7 +101,7 @@ protected:
         nodes = nullptr;
     }
 
-    static Node& node(int module) { return *(*nodes)[static_cast<std::size_t>(module)]; }
+    static FileNode& node(int module) { return *(*nodes)[static_cast<std::size_t>(module)]; }
     static PeerProcess& client() { return node(0).process; }
     // The handle of the client's open of the file ("<module> <name>") in
     // the mode; 0 when the open failed.
@@ -115,10 +114,10 @@ protected:
         return handle;
     }
 
-    static std::vector<std::unique_ptr<Node>>* nodes;
+    static std::vector<std::unique_ptr<FileNode>>* nodes;
 };
 
-std::vector<std::unique_ptr<Node>>* RemoteFileNetworkTest::nodes = nullptr;
+std::vector<std::unique_ptr<FileNode>>* RemoteFileNetworkTest::nodes = nullptr;
 
 TEST_F(RemoteFileNetworkTest, TheNodesAreConnected)
 {

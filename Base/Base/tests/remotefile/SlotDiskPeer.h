@@ -34,6 +34,9 @@ struct SlotDiskPeer {
     std::filesystem::path slotDisk;
 };
 
+// The network tests' three nodes, modules 0, 1 and 2.
+constexpr const char* kModulesOption = "-modules=0,1,2";
+
 // "-port=" with the base port of the test process's own.
 inline std::string ownPortOption()
 {

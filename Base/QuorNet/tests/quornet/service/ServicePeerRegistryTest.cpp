@@ -22,6 +22,8 @@ namespace {
 
 using namespace zel::quornet::service;
 using namespace zel::quornet::service::detail;
+// Named in full: the network peers (quornet::peer::detail) have an interface of the same name.
+using ServiceInternalPeer = zel::quornet::service::detail::IInternalPeer;
 
 const EndPointIp4 kLocalPeer(127, 0, 0, 1, 19003);
 
@@ -90,7 +92,7 @@ protected:
             : m_test(test), m_channels(std::move(channels))
         {
         }
-        std::unique_ptr<IInternalPeer> create(const EndPointIp4& endPoint) override
+        std::unique_ptr<ServiceInternalPeer> create(const EndPointIp4& endPoint) override
         {
             ServicePeer::Config config;
             config.spRemoteAddress = new EndPointIp4(endPoint);
@@ -140,7 +142,7 @@ TEST_F(ServicePeerRegistryTest, AnIncomingConnectionMakesAConnectedPeerAndARecon
     auto peer = registry->find(kLocalPeer);
     ASSERT_TRUE(peer);
     EXPECT_TRUE(peer->isConnected());
-    EXPECT_EQ(first.data, static_cast<IInternalPeer*>(peer.get()));
+    EXPECT_EQ(first.data, static_cast<ServiceInternalPeer*>(peer.get()));
     EXPECT_EQ(static_cast<IInternalChannel&>(peer->getChannel(CHANNEL_31)).getPeer(), &first);
 
     ENetPeer second = quornettest::makePeer(19003);
@@ -170,7 +172,7 @@ TEST_F(ServicePeerRegistryTest, ConnectsOnceAndTriesAgainAfterTenFailedAttempts)
     auto peer = registry->find(kLocalPeer);
     ASSERT_TRUE(peer);
     EXPECT_EQ(hostApi.connects.size(), 10u);
-    EXPECT_EQ(peer->getState(), IInternalPeer::DISCONNECTED);
+    EXPECT_EQ(peer->getState(), ServiceInternalPeer::DISCONNECTED);
 
     ENetPeer attempt = quornettest::makePeer(19003);
     hostApi.connectPeers.push_back(&attempt);
@@ -178,8 +180,8 @@ TEST_F(ServicePeerRegistryTest, ConnectsOnceAndTriesAgainAfterTenFailedAttempts)
     EXPECT_EQ(hostApi.connects.size(), 11u);
     EXPECT_EQ(hostApi.connects.back(), std::make_pair(kLocalPeer.getAddress(), std::uint16_t{19003}));
     EXPECT_EQ(hostApi.channelCounts.back(), 32u);
-    EXPECT_EQ(peer->getState(), IInternalPeer::CONNECTING);
-    EXPECT_EQ(attempt.data, static_cast<IInternalPeer*>(peer.get()));
+    EXPECT_EQ(peer->getState(), ServiceInternalPeer::CONNECTING);
+    EXPECT_EQ(attempt.data, static_cast<ServiceInternalPeer*>(peer.get()));
     registry->connect(new EndPointIp4(kLocalPeer));
     EXPECT_EQ(hostApi.connects.size(), 11u);
 

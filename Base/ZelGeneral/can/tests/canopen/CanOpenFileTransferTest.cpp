@@ -75,7 +75,7 @@ void removeRamFile(const std::string& name)
         .remove();
 }
 
-class RecordingProxy : public ICanOpenProxy {
+class RecordingCanOpenProxy : public ICanOpenProxy {
 public:
     bool downloadFile(const CanOpenClientDictionaryItem& nameEntry, const CanOpenClientDictionaryItem& dataEntry,
                       std::int32_t module, const ZelString& destinationFile, const ZelString& sourceFile,
@@ -172,7 +172,7 @@ protected:
     TestDisks m_disks{&m_ticks};
     sdotest::TestDataBase m_database;
     CanOpenClientDictionary m_dictionary;
-    RecordingProxy m_proxy;
+    RecordingCanOpenProxy m_proxy;
     CanOpenFileTransferParts m_parts;
 };
 

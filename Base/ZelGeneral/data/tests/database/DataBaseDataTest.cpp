@@ -102,7 +102,7 @@ TEST(DataBaseDataTest, SaveAndLoadUseFiveLinesAndReportFilesThatDoNotOpen)
 }
 
 // Starts of a program over one NV-RAM device.
-struct NvStarts {
+struct TextNvStarts {
     NvVariables& boot()
     {
         registry.reset();
@@ -120,7 +120,7 @@ struct NvStarts {
 
 TEST(DataBaseDataPersistentTest, TextsSurviveARestartButATooLongOneComesBackEmpty)
 {
-    NvStarts nv;
+    TextNvStarts nv;
     const std::string tooLong(250, 'x');
     {
         DataBaseDataPersistent data(nv.boot());

@@ -31,9 +31,9 @@ static_assert(HasThreeArgumentSet<LongVectorDatapoint>::value, "numeric vectors 
 static_assert(!HasThreeArgumentSet<BoolVectorDatapoint>::value, "the bool vector kind has no three-argument set");
 
 // The common implementation alone: it visits only as a Datapoint.
-class PlainLong : public detail::DatapointImpl<LongDatapoint> {
+class PlainLong : public zel::datapoint::detail::DatapointImpl<LongDatapoint> {
 public:
-    PlainLong() : detail::DatapointImpl<LongDatapoint>(dptest::config("plain")) {}
+    PlainLong() : zel::datapoint::detail::DatapointImpl<LongDatapoint>(dptest::config("plain")) {}
     std::int32_t& get(std::int32_t& out) const override { return out = 0; }
     std::int32_t get() const override { return 0; }
     void set(const std::int32_t&) override {}
@@ -72,7 +72,7 @@ TEST(DatapointImplTest, NullSubscribersAndDatapointsAreRefused)
 {
     MemoryDatapoint<FloatDatapoint> datapoint("Flow");
     EXPECT_THROW(datapoint.subscribe(DatapointSubscription(nullptr)), zel::assert::AssertNotNullFailure);
-    detail::SubscriptionHandler handler;
+    zel::datapoint::detail::SubscriptionHandler handler;
     EXPECT_THROW(handler.notify(nullptr), zel::assert::AssertNotNullFailure);
     EXPECT_EQ(handler.getSubscriberCount(), 0);
 }

@@ -121,7 +121,7 @@ TEST(DatapointProxyTest, VisitorsMeetTheProxyByItsKind)
     ASSERT_EQ(floatVisitor.visited.size(), 1u);
     EXPECT_EQ(floatVisitor.visited[0], static_cast<FloatDatapoint*>(&floatProxy));
 
-    using ServerProxy = DatapointServerProxy<detail::EventDatapointProxyCreator>;
+    using ServerProxy = DatapointServerProxy<zel::datapoint::detail::EventDatapointProxyCreator>;
     MemoryVectorDatapoint<LongVectorDatapoint> vectorSubject("v", 2);
     VectorDatapointProxy<ServerProxy, LongVectorDatapoint> vectorProxy(&vectorSubject, nullptr);
     OneClassVisitor<VectorDatapoint> vectorVisitor;
@@ -140,7 +140,7 @@ TEST(DatapointProxyTest, ProxiesWithoutSubjectAndSubjectsThatRefuseFail)
     EXPECT_EQ(orphan.getSubscriberCount(), 1) << "the subscriber is listed before the subject is needed";
     EXPECT_THROW(orphan.get(), zel::assert::AssertNotNullFailure);
 
-    using ServerProxy = DatapointServerProxy<detail::EventDatapointProxyCreator>;
+    using ServerProxy = DatapointServerProxy<zel::datapoint::detail::EventDatapointProxyCreator>;
     MemoryVectorDatapoint<WordVectorDatapoint> vectorSubject("v", 2);
     VectorDatapointProxy<ServerProxy, WordVectorDatapoint> vectorProxy(&vectorSubject, nullptr);
     EXPECT_THROW(vectorProxy.subscribe(DatapointSubscription(&subscriber)),
@@ -150,7 +150,7 @@ TEST(DatapointProxyTest, ProxiesWithoutSubjectAndSubjectsThatRefuseFail)
 
 TEST(DatapointProxyTest, TheBoolVectorProxyDropsTheIntegerOfItsThreeArgumentSet)
 {
-    using ServerProxy = DatapointServerProxy<detail::EventDatapointProxyCreator>;
+    using ServerProxy = DatapointServerProxy<zel::datapoint::detail::EventDatapointProxyCreator>;
     MemoryVectorDatapoint<BoolVectorDatapoint> subject("b", 2);
     VectorDatapointProxy<ServerProxy, BoolVectorDatapoint> proxy(&subject, nullptr);
     ZelVector<bool> values(2, true);
@@ -167,7 +167,7 @@ TEST(DatapointProxyTest, EventProxiesNotifyOnTheirContextsThread)
 {
     QueuedEventService service;
     MemoryDatapoint<DWordDatapoint> subject("Counter");
-    detail::EventDatapointProxy<DWordDatapoint> proxy(&subject, &service);
+    zel::datapoint::detail::EventDatapointProxy<DWordDatapoint> proxy(&subject, &service);
     RecordingSubscriber subscriber;
     std::vector<std::uint32_t> values;
     subscriber.action = [&](Datapoint& dp) { values.push_back(static_cast<DWordDatapoint&>(dp).get()); };
@@ -194,7 +194,7 @@ TEST(DatapointProxyTest, ADestroyedEventProxyLeavesItsSubjectAndItsQueuedEvents)
     QueuedEventService service;
     MemoryDatapoint<LongDatapoint> subject("Counter");
     RecordingSubscriber subscriber;
-    auto proxy = std::make_unique<detail::EventDatapointProxy<LongDatapoint>>(&subject, &service);
+    auto proxy = std::make_unique<zel::datapoint::detail::EventDatapointProxy<LongDatapoint>>(&subject, &service);
     proxy->subscribe(DatapointSubscription(&subscriber));
     subject.set(1);
     ASSERT_EQ(service.queue.size(), 1u);

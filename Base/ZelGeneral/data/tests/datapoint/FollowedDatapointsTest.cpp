@@ -80,7 +80,7 @@ private:
 };
 
 // A subscriber whose followed datapoints the test adds itself.
-class Watcher : public IDatapointSubscriber {
+class FollowingSubscriber : public IDatapointSubscriber {
 public:
     void onDatapointChanged(Datapoint& datapoint) override
     {
@@ -146,7 +146,7 @@ TEST(FollowedDatapoints, AddedDatapointsAreFollowedForChangeMailsAndLeftLastFirs
     LongPoint a("a", unsubscribed);
     FloatPoint b("b", unsubscribed);
     {
-        Watcher watcher;
+        FollowingSubscriber watcher;
         std::int32_t copied = 0;
         watcher.followed.copy(count, copied);
         watcher.followed.add({&a, &b});
@@ -181,7 +181,7 @@ TEST(FollowedDatapoints, ARefusedSubscriptionIsNotFollowed)
         LongPoint after("after", unsubscribed);
         refused.refuse = true;
         {
-            Watcher watcher;
+            FollowingSubscriber watcher;
             watcher.followed.follow(before);
             if (throughAdd) {
                 EXPECT_THROW(watcher.followed.add({&refused, &after}), std::runtime_error);

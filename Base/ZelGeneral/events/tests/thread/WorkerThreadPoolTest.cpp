@@ -15,7 +15,6 @@
 #include "ZelGeneral/thread/IWorkerThread.h"
 
 using threadtest::Job;
-using threadtest::RecordingDispatcher;
 using threadtest::waitFor;
 using zel::thread::IWorkerThread;
 using zel::thread::WorkerThreadPool;
@@ -62,7 +61,7 @@ TEST(WorkerThreadPoolTest, GrowsUpToTheMaximumAndHandsBackReturnedThreads)
     EXPECT_STREQ("PoolTest", threads[3]->getName().c_str());
 
     // A thread made on demand runs jobs (it is started by the pool).
-    RecordingDispatcher dispatcher;
+    threadtest::RecordingDispatcher dispatcher;
     Job job;
     threads[3]->execute(&job, &dispatcher);
     EXPECT_TRUE(waitFor([&] { return dispatcher.count() == 1; }));

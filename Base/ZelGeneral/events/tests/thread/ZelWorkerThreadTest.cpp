@@ -12,7 +12,6 @@
 
 using threadtest::Gate;
 using threadtest::Job;
-using threadtest::RecordingDispatcher;
 using threadtest::waitFor;
 using zel::thread::ZelWorkerThread;
 
@@ -23,7 +22,7 @@ protected:
     ZelWorkerThreadTest() : worker(5, 0x10000, "TestWorker", true) { worker.start(); }
 
     threadtest::Shell shell;
-    RecordingDispatcher dispatcher;
+    threadtest::RecordingDispatcher dispatcher;
     ZelWorkerThread worker;
 };
 

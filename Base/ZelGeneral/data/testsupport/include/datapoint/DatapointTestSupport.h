@@ -32,21 +32,24 @@ inline std::shared_ptr<const DatapointConfig> config(const char* name, std::int3
 // A scalar datapoint of kind K holding its value; set stores and notifies
 // (after releasing the value's lock). Any thread may read and set it.
 template <class K>
-class MemoryDatapoint : public detail::DatapointImpl<K> {
+class MemoryDatapoint : public zel::datapoint::detail::DatapointImpl<K> {
 public:
     using T = typename K::ValueType;
 
     explicit MemoryDatapoint(const char* name, std::int32_t discriminator = 0)
-        : detail::DatapointImpl<K>(config(name, discriminator))
+        : zel::datapoint::detail::DatapointImpl<K>(config(name, discriminator))
     {
     }
     explicit MemoryDatapoint(std::shared_ptr<const DatapointConfig> configuration)
-        : detail::DatapointImpl<K>(std::move(configuration))
+        : zel::datapoint::detail::DatapointImpl<K>(std::move(configuration))
     {
     }
 
-    void acceptConst(zel::behavior::IVisitor& v) const override { detail::acceptConstAs<K, Datapoint>(*this, v); }
-    void accept(zel::behavior::IVisitor& v) override { detail::acceptAs<K, Datapoint>(*this, v); }
+    void acceptConst(zel::behavior::IVisitor& v) const override
+    {
+        zel::datapoint::detail::acceptConstAs<K, Datapoint>(*this, v);
+    }
+    void accept(zel::behavior::IVisitor& v) override { zel::datapoint::detail::acceptAs<K, Datapoint>(*this, v); }
     T& get(T& out) const override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -80,20 +83,23 @@ private:
 // A vector datapoint of kind V whose elements are MemoryDatapoints; it
 // records the indexes createElement was called with and the last set.
 template <class V>
-class MemoryVectorDatapoint : public detail::VectorDatapointImpl<V, typename V::ElementType> {
+class MemoryVectorDatapoint : public zel::datapoint::detail::VectorDatapointImpl<V, typename V::ElementType> {
 public:
     using E = typename V::ElementType;
     using ValueVector = typename V::ValueVector;
 
     MemoryVectorDatapoint(const char* name, std::int32_t count)
-        : detail::VectorDatapointImpl<V, E>(std::make_shared<VectorDatapointConfig>(ZelString(name))),
+        : zel::datapoint::detail::VectorDatapointImpl<V, E>(std::make_shared<VectorDatapointConfig>(ZelString(name))),
           m_count(count),
           m_elementName(std::string(name) + "[]")
     {
     }
 
-    void acceptConst(zel::behavior::IVisitor& v) const override { detail::acceptConstAs<V, Datapoint>(*this, v); }
-    void accept(zel::behavior::IVisitor& v) override { detail::acceptAs<V, Datapoint>(*this, v); }
+    void acceptConst(zel::behavior::IVisitor& v) const override
+    {
+        zel::datapoint::detail::acceptConstAs<V, Datapoint>(*this, v);
+    }
+    void accept(zel::behavior::IVisitor& v) override { zel::datapoint::detail::acceptAs<V, Datapoint>(*this, v); }
     std::int32_t size() const override { return m_count; }
     ValueVector& get(ValueVector& out) const override
     {
