@@ -390,24 +390,64 @@ void positionTheDerrickFromTheThirdLever(OperatorRun& run)
 }
 
 // The auto stinger key: the second decoder's key 0. EV_STINGER_AUTO_STINGER
-// is on while the top stingers are pressed in the automatic stinger mode.
+// (on while the top stingers are pressed in the automatic stinger mode) and
+// EV_AUTO_STINGER_ON_TO_DRILL (a drill start refused without it).
 constexpr int kAutoStingerKey = 0;
 constexpr int kAutoStingerOn = 20640;
+constexpr int kAutoStingerOnToDrill = 20611;
+
+// A lever out let go back to its middle (letGo), before a mode key. The
+// mode keys read the levers' centring, which the lever process looks at
+// every 500 ms (DBI_LEV_OP_IS_CENTERED): a lever out for less than that
+// may not have been seen out yet, and a centring read just after letting
+// go may be the one from before the lever went out, so that the key comes
+// before the next look, which sees the lever still out (it reaches App
+// from the next SYNC on) and refuses it. So the lever stays out until the
+// centring tells it out, and the centring then telling the middle is the
+// look after the lever came back.
+void letGoOfTheLever(OperatorRun& run, const std::function<void()>& letGo)
+{
+    EXPECT_EQ("0", run.waitFor("DBI_LEV_OP_IS_CENTERED", "0")) << run.state();
+    letGo();
+    EXPECT_EQ("1", run.waitFor("DBI_LEV_OP_IS_CENTERED", "1")) << run.state();
+}
+
+// What the mode key's way from the drilling mode back to the set-up mode
+// asks, the drill lever let go from where it is out: the levers in their
+// middles, no drilling and no thrust on, the thrust motor running.
+void waitForTheWayBackToSetUp(OperatorRun& run)
+{
+    letGoOfTheLever(run, [&] { run.panel().drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral); });
+    EXPECT_EQ("0", run.waitFor("DBI_DRILLING_ACTIVE", "0")) << run.state();
+    EXPECT_EQ("0", run.waitFor("DBI_GUI_THRUST_ON", "0")) << run.state();
+    EXPECT_EQ("1", run.waitFor("DBI_THRUST_MOTOR_RUNNING", "1")) << run.state();
+}
 
 // Drilling on the top stingers pressed against the rock, with the stingers
 // no longer ignored at a drill start (the service setting off on the
-// display). With the base, then the top stingers out to their rock contact,
-// the derrick's start angles taken on the display, the auto stinger key and
-// the top stingers' lever out ramp their pressure up (STopRampUpPressure,
-// state 14) and hold it with the auto-press valve open (STopValveOpenAuto,
-// state 15, EV_STINGER_AUTO_STINGER). Then, in the drilling mode, the drill
-// lever starts the drilling, which goes on while the stingers hold, until
-// the lever's bar stops it.
+// display). With the base, then the top stingers out to their rock
+// contact but not pressed, the drill lever starts nothing
+// (EV_AUTO_STINGER_ON_TO_DRILL). Back in the set-up mode, the derrick's
+// start angles taken on the display, the auto stinger key and the top
+// stingers' lever out ramp their pressure up (STopRampUpPressure, state 14)
+// and hold it with the auto-press valve open (STopValveOpenAuto, state 15,
+// EV_STINGER_AUTO_STINGER). Then the drill lever starts the drilling, which
+// goes on while the stingers hold, until the lever's bar stops it; in the
+// set-up mode the auto stinger key again closes the valve (STopValveClosed,
+// state 16).
 void drillOnTheTopStingersInTheAutomaticMode(OperatorRun& run)
 {
     ASSERT_TRUE(run.display("DBI_IGNORE_STINGERS_AT_DRILLING", "62", "0"));
     ASSERT_NO_FATAL_FAILURE(moveTheBaseStingersOutInSetUp(run));
     ASSERT_NO_FATAL_FAILURE(moveTheTopStingersOutInSetUp(run));
+    ASSERT_NO_FATAL_FAILURE(run.enterDrillingMode());
+    run.forgetEvents();
+    run.panel().drillLever(kLeverNeutral, 900, kLeverNeutral);
+    EXPECT_TRUE(run.waitForEvent(kAutoStingerOnToDrill, seconds(10))) << run.state();
+    EXPECT_EQ("0", run.item("DBI_DRILLING_ACTIVE")) << run.state();
+    ASSERT_NO_FATAL_FAILURE(waitForTheWayBackToSetUp(run));
+    run.panel().press(13);
+    ASSERT_EQ("3", run.waitFor("DBI_KM_MACHINE_MODE", "3")) << run.state();
 
     ASSERT_TRUE(run.display("DBI_TRIG_SET_DERRICK_INC_START_VALUES", "62", "1"));
     run.forgetEvents();
@@ -415,8 +455,7 @@ void drillOnTheTopStingersInTheAutomaticMode(OperatorRun& run)
     run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, 900);
     EXPECT_EQ("15", run.waitFor("DBI_STINGERS_STATE_ID", "15")) << run.state();
     EXPECT_TRUE(run.waitForEvent(kAutoStingerOn, seconds(10))) << run.state();
-    run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, kLeverNeutral);
-    EXPECT_EQ("1", run.waitFor("DBI_LEV_OP_IS_CENTERED", "1")) << run.state();
+    letGoOfTheLever(run, [&] { run.panel().pipeLoaderLever(kLeverNeutral, kLeverNeutral, kLeverNeutral); });
 
     ASSERT_NO_FATAL_FAILURE(run.enterDrillingMode());
     ASSERT_NO_FATAL_FAILURE(run.drillFromTheLever());
@@ -428,7 +467,13 @@ void drillOnTheTopStingersInTheAutomaticMode(OperatorRun& run)
     run.panel().drillLever(kLeverNeutral, kLeverNeutral, 900);
     EXPECT_EQ("0", run.waitFor("DBI_DRILLING_ACTIVE", "0")) << run.state();
     EXPECT_EQ("0", run.waitFor("DBI_OUT_R_THRUST_CYL_FEED_DOWN", "0")) << run.state();
+    ASSERT_NO_FATAL_FAILURE(waitForTheWayBackToSetUp(run));
     EXPECT_EQ("15", run.item("DBI_STINGERS_STATE_ID")) << run.state();
+
+    run.panel().press(13);
+    ASSERT_EQ("3", run.waitFor("DBI_KM_MACHINE_MODE", "3")) << run.state();
+    run.panel().pressOnSecondDecoder(kAutoStingerKey);
+    EXPECT_EQ("16", run.waitFor("DBI_STINGERS_STATE_ID", "16")) << run.state();
 }
 
 // The water pump and the bailing water from the operator's keys, with the
