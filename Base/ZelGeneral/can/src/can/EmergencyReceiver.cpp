@@ -11,7 +11,7 @@ EmergencyReceiver::EmergencyReceiver() : EmergencyReceiver(UnitStatusCollection:
 
 EmergencyReceiver::EmergencyReceiver(UnitStatusCollection& collection)
     : UnitStatusReceiver(collection,
-                         {"EmergencyReceiver", kPriority, kStackSize, kMailboxMails, "EmergencyReceiverMbx"}, nullptr,
+                         {"EmergencyReceiver", kSetup, "EmergencyReceiverMbx"}, nullptr,
                          &EmergencyReceiver::take)
 {
 }

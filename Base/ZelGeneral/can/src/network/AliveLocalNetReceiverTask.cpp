@@ -15,8 +15,7 @@ constexpr std::uint8_t kAliveRelayToggleBitOff = 0x7F;
 
 AliveLocalNetReceiverTask::AliveLocalNetReceiverTask()
     : m_receiver(
-          {"AliveLocalNetReceiverTask", kSetup.priority, kSetup.stackSize, kSetup.mailboxSize,
-           "AliveLocalNetReceiverMbx"},
+          {"AliveLocalNetReceiverTask", kSetup, "AliveLocalNetReceiverMbx"},
           [this] {
               m_ownModule = currentModuleNumber();
               canRegisterReceiverForAllModules(m_receiver.getMailbox(), kLocalNet, canopen::kHeartbeatFunction);
