@@ -4,8 +4,7 @@
 
 #include "ZelGeneral/can/CanMail.h"
 
-CanReceiverTask::CanReceiverTask(const Setup& setup, std::function<void()> onStart,
-                                 std::function<void(CanMail&)> take)
+CanReceiverTask::CanReceiverTask(const Setup& setup, std::function<void()> onStart, std::function<void(CanMail&)> take)
     : m_onStart(std::move(onStart)),
       m_take(std::move(take)),
       m_mailbox(setup.process.mailboxSize, setup.mailboxName),
