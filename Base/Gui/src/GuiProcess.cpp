@@ -68,9 +68,14 @@ bool fileExists(const std::string& path)
 
 GuiProcess::GuiProcess(int processId, IGuiTable* table, IGfxKeyMap* keyMap, const char* title, bool systemMenus,
                        int captureReceiver, int encoderItemId, int encoderDivisor)
-    : ZelProcess(processId, kPriority, kStackSize, kMailboxSize, "GuiProcess", nullptr, false), m_table(table),
-      m_keyMap(keyMap), m_systemMenus(systemMenus), m_captureReceiver(captureReceiver),
-      m_encoderItemId(encoderItemId), m_encoderDivisor(encoderDivisor > 0 ? encoderDivisor : 1), m_wrapper(keyMap)
+    : ZelProcess(processId, kSetup, "GuiProcess", nullptr, false),
+      m_table(table),
+      m_keyMap(keyMap),
+      m_systemMenus(systemMenus),
+      m_captureReceiver(captureReceiver),
+      m_encoderItemId(encoderItemId),
+      m_encoderDivisor(encoderDivisor > 0 ? encoderDivisor : 1),
+      m_wrapper(keyMap)
 {
     m_logoutTimer = std::make_unique<ZelTimer>(getProcessIdent(), true, static_cast<std::uint32_t>(kLogoutTimerId));
     m_tickTimer = std::make_unique<ZelTimer>(getProcessIdent(), true, static_cast<std::uint32_t>(kTickTimerId));

@@ -102,13 +102,14 @@ void CustomIO::begin(std::int32_t missingNetLine)
                   static_cast<long>(m_node));
     if (m_raw) {
         OSH_Mailbox box = nullptr;
-        OSH_createMailbox(&box, static_cast<std::int32_t>(sizeof(DDCanFrame)), kMailboxSize, name);
+        OSH_createMailbox(&box, static_cast<std::int32_t>(sizeof(DDCanFrame)), kSetup.mailboxSize, name);
         setMailbox(box);
     } else {
-        CanMailbox box(kMailboxSize, name);
+        CanMailbox box(kSetup.mailboxSize, name);
         setMailbox(box.getHandle());
     }
-    registerTask(OSH_createTask(name, &Task::taskEntry, m_raw ? kRawPriority : kPriority, kStackSize, this));
+    registerTask(
+        OSH_createTask(name, &Task::taskEntry, m_raw ? kRawPriority : kSetup.priority, kSetup.stackSize, this));
 }
 
 void CustomIO::run()

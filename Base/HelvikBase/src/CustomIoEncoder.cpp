@@ -15,7 +15,6 @@ namespace {
 
 const char kCustomIoEncoderSource[] = "HelvikBase/Source/CustomIoEncoder";
 constexpr std::uint32_t kCustomIoEncoderWaitMs = 1000;
-constexpr std::uint32_t kCustomIoEncoderStack = 16384;
 const std::uint8_t kEncoderConfigure[6] = {0x22, 0x00, 0x62, 0x00, 0x00, 0x00};
 const std::uint8_t kEncoderReset[8] = {0x22, 0x03, 0x60, 0x00, 0x00, 0x00, 0x00, 0x00};
 
@@ -35,7 +34,7 @@ CustomIoEncoder::CustomIoEncoder()
       m_started(false),
       m_configured(false)
 {
-    CanMailbox mailbox(kMailboxSize, "CustomIoEncoder");
+    CanMailbox mailbox(kSetup.mailboxSize, "CustomIoEncoder");
     setMailbox(mailbox.getHandle());
 }
 
@@ -48,7 +47,7 @@ void CustomIoEncoder::start(std::uint16_t net, std::int32_t moduleNumber)
     m_reply.length = 4;
     m_node = getModuleNodeNumber(moduleNumber, net);
     m_value = 0;
-    registerTask(OSH_createTask(name, &Task::taskEntry, kPriority, kCustomIoEncoderStack, this));
+    registerTask(OSH_createTask(name, &Task::taskEntry, kSetup.priority, kSetup.stackSize, this));
 }
 
 void CustomIoEncoder::post(const CanMail& mail)

@@ -27,7 +27,7 @@ DatabaseUpSender::DatabaseUpSender(std::int32_t module, ICanAccess& can, zel::hw
 {
     m_shell.OSH_createMailbox(&m_mailbox, CanMailbox::kSlotSize, kDatabaseUpMails, "DatabaseUpMbx");
     m_can.canRegisterReceiver(m_mailbox, CanMailHeader(0, canopen::kDatabaseFunction, false, kMasterModule));
-    registerTask(m_shell.OSH_createTask("DatabaseUpSender", &Task::taskEntry, kPriority, kStackSize, this));
+    registerTask(m_shell.OSH_createTask("DatabaseUpSender", &Task::taskEntry, kSetup.priority, kSetup.stackSize, this));
 }
 
 void DatabaseUpSender::sendUp()

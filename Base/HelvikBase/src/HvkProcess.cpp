@@ -38,7 +38,7 @@ const TableOrder kTableOrders[] = {
 } // namespace
 
 HvkProcess::HvkProcess(std::int32_t ownId, std::int32_t serverId, ZelStopWatch::TickSource ticks)
-    : ZelProcess(ownId, kPriority, kStackSize, kMailboxSize, "HvkProcess", nullptr, false),
+    : ZelProcess(ownId, kSetup, "HvkProcess", nullptr, false),
       m_serverId(serverId),
       m_syncProvider(nullptr),
       m_noBooms(0),

@@ -40,7 +40,7 @@ bool isAnswerIdHvk(std::int32_t id)
 HvkTcpServer::HvkTcpServer(std::int32_t port, const char* address, std::int32_t updatePort, std::int32_t ownId,
                            std::int32_t processId, ZelStopWatch::TickSource ticks, std::int32_t idleTimeoutMs,
                            std::int32_t frameTimeoutMs)
-    : ZelProcess(ownId, kPriority, kStackSize, kMailboxSize, "HvkTcpServer", nullptr, false),
+    : ZelProcess(ownId, kSetup, "HvkTcpServer", nullptr, false),
       m_listener(port, address),
       m_address(address),
       m_updatePort(updatePort),

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr std::uint32_t kTestProcessStack = 0x4000;
 constexpr std::int32_t kKindLong = 0;
 constexpr std::int32_t kKindBool = 2;
 constexpr std::int32_t kKindDWord = 6;
@@ -134,7 +133,7 @@ void subscribeInput(DataBaseAccess& database, Item* item, const ProcessIdent& pr
 } // namespace
 
 TestProcess::TestProcess(Nets& nets)
-    : ZelProcess(kProcessId, kPriority, kTestProcessStack, kMailboxSize, "TestProcess", nullptr, false),
+    : ZelProcess(kProcessId, kSetup, "TestProcess", nullptr, false),
       m_nets(nets),
       m_faulted(),
       m_served(),

@@ -24,7 +24,7 @@ Timer* Timer::instance()
 Timer::Timer() : Timer(*zel::thread::getTimerFactory()) {}
 
 Timer::Timer(zel::thread::IZelTimerFactory& factory)
-    : ZelProcess(kProcessId, kPriority, kStackSize, kMailboxSize, "TimerProcess", nullptr, false),
+    : ZelProcess(kProcessId, kSetup, "TimerProcess", nullptr, false),
       m_factory(factory),
       m_timers(kCapacity),
       m_listeners(kCapacity)

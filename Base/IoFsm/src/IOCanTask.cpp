@@ -6,10 +6,11 @@
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
 
 IOCanTask::IOCanTask()
-    : Task(nullptr, SafetyActuationSettings::getConfiguration()), m_mailbox(kMailboxSize, "IOCanTaskMbx"),
+    : Task(nullptr, SafetyActuationSettings::getConfiguration()),
+      m_mailbox(kSetup.mailboxSize, "IOCanTaskMbx"),
       m_fsm(nullptr)
 {
-    registerTask(OSH_createTask("IOCanTask", &Task::taskEntry, kPriority, kStackSize, this, false));
+    registerTask(OSH_createTask("IOCanTask", &Task::taskEntry, kSetup.priority, kSetup.stackSize, this, false));
 }
 
 void IOCanTask::run()

@@ -15,8 +15,11 @@
 #include "ZelGeneral/timer/ZelTimerMail.h"
 
 IOProcess::IOProcess(std::int32_t processId, IIoCan& can, OSH_Mailbox canTaskMailbox, InitDoneFlag& initialised)
-    : ZelProcess(processId, kPriority, kStackSize, kMailboxSize, "IO_Process", nullptr, false), m_can(can),
-      m_canTaskMailbox(canTaskMailbox), m_initialised(initialised), m_fsm(nullptr)
+    : ZelProcess(processId, kSetup, "IO_Process", nullptr, false),
+      m_can(can),
+      m_canTaskMailbox(canTaskMailbox),
+      m_initialised(initialised),
+      m_fsm(nullptr)
 {
 }
 

@@ -22,7 +22,7 @@ IORs232Task::IORs232Task(std::int32_t portNumber)
       m_ownLine(new DDSCom(portNumber - 1, kBaudRate, kNoParity, kOneStopBit, kDataBits)), m_line(*m_ownLine),
       m_wait([](std::uint32_t milliseconds) { zel::hw::OsShell::instance()->OSH_sleep(milliseconds); })
 {
-    registerTask(OSH_createTask("IORs232Task", &Task::taskEntry, kPriority, kStackSize, this, false));
+    registerTask(OSH_createTask("IORs232Task", &Task::taskEntry, kSetup.priority, kSetup.stackSize, this, false));
 }
 
 IORs232Task::IORs232Task(IDDSCom& line, const Wait& wait)

@@ -21,7 +21,7 @@ MWDDataCollectionProcess::MWDDataCollectionProcess(IEventReport* eventReport, ru
                                                    std::int32_t firstReceiver, std::int32_t secondReceiver,
                                                    bool sendToSecond, bool startLater, ZelStopWatch::TickSource ticks,
                                                    zel::time::ILocalClock* clock, IMWDValueSource* values)
-    : SyncProcess(processId, kPriority, kStackSize, kMailboxSize, "MWDDataCollectionProcess_A", 0, startLater),
+    : SyncProcess(processId, kSetup, "MWDDataCollectionProcess_A", 0, startLater),
       m_pEventReport(eventReport)
 {
     zel::assert::assertNotNull(m_pEventReport, "MWDDataCollectionProcess::m_pEventReport", __FILE__, __LINE__);

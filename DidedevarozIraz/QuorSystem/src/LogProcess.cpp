@@ -11,7 +11,7 @@ namespace rb {
 
 LogProcess::LogProcess(IConfiguration* configuration, IOperatingTimeStore* store, IIoMissedEvents* missedEvents,
                        bool startLater, ZelStopWatch::TickSource ticks)
-    : SyncProcess(kProcessId, kPriority, kStackSize, kMailboxSize, "LogProcess", 0, startLater),
+    : SyncProcess(kProcessId, kSetup, "LogProcess", 0, startLater),
       m_pConfiguration(configuration),
       m_pStore(store),
       m_pMissedEvents(missedEvents),

@@ -31,7 +31,7 @@ bool sameName(const ZelString& a, const char* b)
 
 MaintenanceLogProcess::MaintenanceLogProcess(IEventReport* eventReport, bool startLater, ZelStopWatch::TickSource ticks,
                                              zel::time::ILocalClock* clock)
-    : ZelProcess(kProcessId, kPriority, kStackSize, kMailboxSize, "MaintenanceLogProcess", nullptr, startLater),
+    : ZelProcess(kProcessId, kSetup, "MaintenanceLogProcess", nullptr, startLater),
       m_log(std::make_unique<MaintenanceLog>(getProcessIdent(), eventReport, ticks, clock))
 {
 }

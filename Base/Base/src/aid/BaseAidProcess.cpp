@@ -27,8 +27,7 @@ bool aidListHolds(const ZelList<std::int32_t>& list, std::int32_t value)
 } // namespace
 
 BaseAidProcess::BaseAidProcess(std::int32_t logicalNumber, std::int32_t statusItemId)
-    : ZelProcess(ProcessMap::instance()->getLocalProcessId(logicalNumber), kPriority, kStackSize, kMailboxSize,
-                 "BaseAidProcess", nullptr, true),
+    : ZelProcess(ProcessMap::instance()->getLocalProcessId(logicalNumber), kSetup, "BaseAidProcess", nullptr, true),
       m_statusItemId(statusItemId)
 {
 }

@@ -29,7 +29,7 @@ std::int32_t perfClampedLong(std::uint32_t value)
 } // namespace
 
 PerfMeasAppProcess::PerfMeasAppProcess(zel::hw::IOsShell* shell)
-    : ZelProcess(perfMeasProcessId(), kPriority, kStackSize, kMailboxSize, "PerfMeasApp", nullptr, true),
+    : ZelProcess(perfMeasProcessId(), kSetup, "PerfMeasApp", nullptr, true),
       m_shell(shell != nullptr ? shell : zel::hw::OsShell::instance()),
       m_reader(m_shell)
 {

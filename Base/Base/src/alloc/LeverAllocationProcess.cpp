@@ -14,7 +14,7 @@ const char kLeverAllocationSource[] = "Base\\Base\\Source\\LeverAllocationProces
 LeverAllocationProcess::LeverAllocationProcess(std::int32_t instance, const LeverAllocationConnectionList& connections,
                                                std::int32_t allocationItemId, ZelDataBase* database,
                                                std::int32_t processId)
-    : ZelProcess(processId, instance, kPriority, kStackSize, kMailboxSize, "LeverAllocationProcess", nullptr, true),
+    : ZelProcess(processId, instance, kSetup, "LeverAllocationProcess", nullptr, true),
       m_lists(kOperators),
       m_allocation(kNoOperator),
       m_current(nullptr),

@@ -18,7 +18,7 @@ bool isOperatorNumber(std::int32_t number) { return number >= 0 && number <= 7; 
 
 OpControlProcess::OpControlProcess(std::int32_t processId, const ISystemConfiguration* configuration,
                                    zel::hw::IOsShell* osShell, ZelDataBase* database)
-    : ZelProcess(processId, kPriority, kStackSize, kMailboxSize, "OpControlProcess", nullptr, true),
+    : ZelProcess(processId, kSetup, "OpControlProcess", nullptr, true),
       m_osShell(osShell != nullptr ? *osShell : *zel::hw::OsShell::instance()),
       m_database(database)
 {

@@ -33,8 +33,8 @@ std::shared_ptr<zel::can::ICanService> SystemDataBaseServices::createCanService(
 
 void SystemDataBaseServices::createTask(Task& task)
 {
-    m_mailbox = std::make_unique<CanMailbox>(kMailboxMails, "DataBaseMbx");
-    task.registerTask(OSH_createTask("DataBase", &Task::taskEntry, kTaskPriority, kStackSize, &task, false));
+    m_mailbox = std::make_unique<CanMailbox>(kSetup.mailboxSize, "DataBaseMbx");
+    task.registerTask(OSH_createTask("DataBase", &Task::taskEntry, kSetup.priority, kSetup.stackSize, &task, false));
 }
 
 void SystemDataBaseServices::registerReceiver(const CanMailHeader& header)

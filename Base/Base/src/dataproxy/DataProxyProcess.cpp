@@ -72,7 +72,7 @@ void DataProxyProcess::setTimeoutPerProxy(std::uint32_t milliseconds) { g_dataPr
 std::uint32_t DataProxyProcess::getTimeoutPerProxy() { return g_dataProxyTimeoutPerProxy.load(); }
 
 DataProxyProcess::DataProxyProcess(const HwModuleList& excluded, const SystemConfiguration& configuration)
-    : ZelProcess(dataProxyProcessId(), kPriority, kStackSize, kMailboxSize, "DataProxyProcess", nullptr, false),
+    : ZelProcess(dataProxyProcessId(), kSetup, "DataProxyProcess", nullptr, false),
       m_configuration(configuration)
 {
     const std::int32_t own = dataProxyModuleInfo().getModuleNumber();

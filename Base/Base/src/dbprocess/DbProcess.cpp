@@ -69,7 +69,7 @@ bool dbProcessDiskReady(const ZelFileInfo& file)
 
 DbProcess::DbProcess(const SerialNoConf* serialNumber, const StringConfiguration* version,
                      zel::time::ILocalClock* clock)
-    : ZelProcess(dbProcessId(), kPriority, kStackSize, kMailboxSize, "DbProcess", nullptr, true),
+    : ZelProcess(dbProcessId(), kSetup, "DbProcess", nullptr, true),
       m_serialNumber(serialNumber),
       m_version(version),
       m_clock(clock),

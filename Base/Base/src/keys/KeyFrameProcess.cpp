@@ -32,7 +32,7 @@ std::uint32_t bytesWord(const CanMail& mail, int first, int count)
 
 KeyFrameProcess::KeyFrameProcess(std::int32_t processId, const char* name, IKeyMapBase& keyMap, std::uint16_t net,
                                  const KeyProcessClock& clock)
-    : ZelProcess(processId, kPriority, kStackSize, kMailboxSize, name, nullptr, true),
+    : ZelProcess(processId, kSetup, name, nullptr, true),
       m_keyMap(keyMap),
       m_panels(),
       m_net(net),

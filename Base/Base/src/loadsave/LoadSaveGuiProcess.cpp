@@ -59,7 +59,7 @@ ILoadSaveTransfer& programTransfer()
 
 LoadSaveGuiProcess::LoadSaveGuiProcess(const SystemConfiguration& configuration, LoadSaveProcessMap* map,
                                        ILoadSaveTransfer* transfer, ZelDataBase* database, std::int32_t processId)
-    : ZelProcess(ownProcessId(processId), kPriority, kStackSize, kMailboxSize, "LoadSaveGuiProcess", nullptr, true),
+    : ZelProcess(ownProcessId(processId), kSetup, "LoadSaveGuiProcess", nullptr, true),
       m_configuration(configuration),
       m_map(map != nullptr ? *map : *LoadSaveProcessMap::instance()),
       m_transfer(transfer != nullptr ? *transfer : programTransfer()),

@@ -126,8 +126,8 @@ std::uint32_t NetworkControlProcess::defaultAddressOf(std::int32_t moduleNumber)
 NetworkControlProcess::NetworkControlProcess(bool interface1FromDatabase, bool interface2FromDatabase,
                                              INetworkInterfaceManager* interfaces, ZelDataBase* database,
                                              std::int32_t moduleNumber, std::int32_t processId)
-    : ZelProcess(processId != 0 ? processId : processIdOf(currentModuleType()), kPriority, kStackSize,
-                 kMailboxSize, "NetworkControlProcess", nullptr, false),
+    : ZelProcess(processId != 0 ? processId : processIdOf(currentModuleType()), kSetup, "NetworkControlProcess",
+                 nullptr, false),
       m_ownInterfaces(interfaces == nullptr ? std::make_unique<ProgramInterfaces>() : nullptr),
       m_interfaces(interfaces != nullptr ? *interfaces : *m_ownInterfaces),
       m_database(database),

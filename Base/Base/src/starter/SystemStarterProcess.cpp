@@ -47,8 +47,8 @@ constexpr std::int32_t kStarterDateEvery = 10;
 SystemStarterProcess::SystemStarterProcess(bool isNetMaster, const Services& services)
     : SystemStarterProcess(isNetMaster, services, true)
 {
-    registerTask(m_services.shell->OSH_createTask("SystemStarterProcess", &Task::taskEntry, kPriority, kStackSize,
-                                                  this));
+    registerTask(m_services.shell->OSH_createTask("SystemStarterProcess", &Task::taskEntry, kSetup.priority,
+                                                  kSetup.stackSize, this));
 }
 
 SystemStarterProcess::SystemStarterProcess(bool isNetMaster, const Services& services, bool)
@@ -89,7 +89,7 @@ SystemStarterProcess::SystemStarterProcess(bool isNetMaster, const Services& ser
             MailServer::instance()->send(ioProcess, control.toMail(mail));
         };
     }
-    m_services.shell->OSH_createMailbox(&m_mailbox, CanMailbox::kSlotSize, kMailboxMails, "SystemStarterMbx");
+    m_services.shell->OSH_createMailbox(&m_mailbox, CanMailbox::kSlotSize, kSetup.mailboxSize, "SystemStarterMbx");
 }
 
 SystemStarterProcess::~SystemStarterProcess() = default;

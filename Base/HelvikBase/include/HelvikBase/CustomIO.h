@@ -40,16 +40,16 @@
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/Task.h"
 
 class CustomIO : public Task, public SimulatedItem, public Observer, public TimerListener {
 public:
     static constexpr std::int32_t kHeartbeatPeriodMs = 1000;
     static constexpr std::int32_t kFirstRawNode = 100;
-    static constexpr std::int32_t kMailboxSize = 200;
-    static constexpr std::int32_t kPriority = 44;
+    static constexpr ProcessSetup kSetup{44, 16384, 200};
+    // The priority of a raw module's task.
     static constexpr std::int32_t kRawPriority = 43;
-    static constexpr std::uint32_t kStackSize = 16384;
 
     // A CANopen node. The heartbeat's time comes from the tick source.
     CustomIO(std::uint16_t net, std::int32_t node, const BitMask128& machineTypeMask, const BitMask128& boomMask,

@@ -21,13 +21,13 @@
 
 #include "Hw/ZelMutex.h"
 #include "ZelGeneral/can/CanMail.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/Task.h"
 
 class CustomIoEncoder : public Task {
 public:
     static constexpr std::int32_t kModuleNumber = 82;
-    static constexpr std::int32_t kPriority = 42;
-    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr ProcessSetup kSetup{42, 16384, 100};
 
     CustomIoEncoder();
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "Hw/os_shell_mailbox.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/Task.h"
 
 class ICanAccess;
@@ -23,8 +24,7 @@ class IOsShell;
 
 class DatabaseUpSender : public Task {
 public:
-    static constexpr std::int32_t kPriority = 32;
-    static constexpr std::uint32_t kStackSize = 16384;
+    static constexpr ProcessSetup kSetup{32, 16384};
     static constexpr std::uint32_t kUpInterval = 200;
     static constexpr std::int32_t kMasterModule = 0;
 

@@ -49,9 +49,7 @@ class ZelMail;
 
 class HvkProcess : public ZelProcess {
 public:
-    static constexpr std::int32_t kPriority = 10;
-    static constexpr std::uint32_t kStackSize = 131072;
-    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr ProcessSetup kSetup{10, 131072, 100};
     static constexpr std::int32_t kSyncDelayMs = 40;
 
     // Created held (it starts with OSH_start). The sync provider is made on

@@ -59,9 +59,7 @@ class ZelMail;
 class HvkTcpServer : public ZelProcess {
 public:
     static constexpr std::int32_t kPort = 4590;
-    static constexpr std::int32_t kPriority = 18;
-    static constexpr std::uint32_t kStackSize = 131072;
-    static constexpr std::int32_t kMailboxSize = 500;
+    static constexpr ProcessSetup kSetup{18, 131072, 500};
     static constexpr std::uint32_t kAnswerTimeoutMs = 10000;
     static constexpr std::size_t kMaxWaitingRequests = 64;
 

@@ -65,6 +65,7 @@
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelMap.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/Task.h"
 
 class CanMail;
@@ -131,9 +132,7 @@ class Net : public Task {
     typedef MapsOf<NetModuleTypes>::Maps ModuleMaps;
 
 public:
-    static constexpr std::int32_t kPriority = 36;
-    static constexpr std::uint32_t kStackSize = 16384;
-    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr ProcessSetup kSetup{36, 16384, 100};
     static constexpr std::uint32_t kExtendedSleepMs = 10000;
 
     typedef ZelList<HwUnitNo> UnitList;

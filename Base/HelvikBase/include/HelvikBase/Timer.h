@@ -28,9 +28,7 @@
 class Timer : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = 10031;
-    static constexpr std::int32_t kPriority = 8;
-    static constexpr std::uint32_t kStackSize = 16384;
-    static constexpr std::int32_t kMailboxSize = 350;
+    static constexpr ProcessSetup kSetup{8, 16384, 350};
     static constexpr long kCapacity = 400;
 
     // The program's Timer, created (held) on first use under the singleton

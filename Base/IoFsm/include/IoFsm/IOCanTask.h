@@ -7,15 +7,14 @@
 #include <cstdint>
 
 #include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/Task.h"
 
 class IOFSM;
 
 class IOCanTask : public Task {
 public:
-    static constexpr std::int32_t kPriority = 52;
-    static constexpr std::uint32_t kStackSize = 16384;
-    static constexpr std::int32_t kMailboxSize = 150;
+    static constexpr ProcessSetup kSetup{52, 16384, 150};
 
     // Creates the mailbox and the held task; it runs once the OS shell
     // starts the processes and the machine is set.

@@ -22,9 +22,7 @@ class ZelMail;
 
 class IOProcess : public ZelProcess, public IIoModuleOwner {
 public:
-    static constexpr std::int32_t kPriority = 50;
-    static constexpr std::uint32_t kStackSize = 16384;
-    static constexpr std::int32_t kMailboxSize = 600;
+    static constexpr ProcessSetup kSetup{50, 16384, 600};
 
     // Held until the OS shell starts the processes. The CAN task's mailbox
     // is what connect requests register.

@@ -17,14 +17,14 @@
 
 #include "Base/io/VoIoDccmPacket.h"
 #include "IoFsm/VoIoDccmDataParser.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/Task.h"
 
 class IDDSCom;
 
 class IORs232Task : public Task {
 public:
-    static constexpr std::int32_t kPriority = 28;
-    static constexpr std::uint32_t kStackSize = 16384;
+    static constexpr ProcessSetup kSetup{28, 16384};
     static constexpr long kPacketBuffer = 16;
     static constexpr long kFrameBuffer = 32;
     static constexpr std::uint32_t kLineWaitMs = 100;

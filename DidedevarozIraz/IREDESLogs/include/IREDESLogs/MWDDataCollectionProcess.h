@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "IREDESLogs/MWDFsm.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/sync/SyncProcess.h"
 
 namespace rb {
@@ -35,9 +36,7 @@ public:
     static constexpr std::int32_t kControllingProcessId = -136;
     static constexpr std::int32_t kFirstReceiver = 50;
     static constexpr std::int32_t kSecondReceiver = 51;
-    static constexpr std::int32_t kPriority = 39;
-    static constexpr std::uint32_t kStackSize = 16384;
-    static constexpr std::int32_t kMailboxSize = 200;
+    static constexpr ProcessSetup kSetup{39, 16384, 200};
     static constexpr std::int32_t kAbortReportEventId = -100000;
 
     // Null report or logger throw AssertNotNullFailure

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "QuorSystem/OperatingTimeCounters.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/sync/SyncProcess.h"
 
 namespace rb {
@@ -24,9 +25,7 @@ class LogOrderMail;
 class LogProcess : public SyncProcess {
 public:
     static constexpr std::int32_t kProcessId = 40;
-    static constexpr std::int32_t kPriority = 8;
-    static constexpr std::uint32_t kStackSize = 16384;
-    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr ProcessSetup kSetup{8, 16384, 100};
 
     // None owned; the configuration and the store must not be null
     // (AssertNotNullFailure "LogProcess::m_pConfiguration",

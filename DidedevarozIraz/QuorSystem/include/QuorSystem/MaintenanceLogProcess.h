@@ -28,9 +28,7 @@ namespace rb {
 class MaintenanceLogProcess : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = -132;
-    static constexpr std::int32_t kPriority = 5;
-    static constexpr std::uint32_t kStackSize = 16384;
-    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr ProcessSetup kSetup{5, 16384, 100};
     static constexpr std::uint32_t kCycleMs = 1000;
 
     // The log is made at once (its files prepared on the constructing

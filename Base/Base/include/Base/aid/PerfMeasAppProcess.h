@@ -27,9 +27,7 @@ class ZelMail;
 
 class PerfMeasAppProcess : public ZelProcess {
 public:
-    static constexpr std::int32_t kPriority = 4;
-    static constexpr std::uint32_t kStackSize = 10240;
-    static constexpr std::int32_t kMailboxSize = 200;
+    static constexpr ProcessSetup kSetup{4, 10240, 200};
     static constexpr std::int32_t kFreeHeapMemoryItem = -133;
     static constexpr std::int32_t kFreeHandlesItem = -134;
     static constexpr std::int32_t kFreeObjectsItem = -135;

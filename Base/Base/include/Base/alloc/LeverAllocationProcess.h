@@ -48,9 +48,7 @@ typedef ZelList<LeverAllocationConnection> LeverAllocationConnectionList;
 class LeverAllocationProcess : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = -98;
-    static constexpr std::int32_t kPriority = 33;
-    static constexpr std::uint32_t kStackSize = 16384;
-    static constexpr std::int32_t kMailboxSize = 200;
+    static constexpr ProcessSetup kSetup{33, 16384, 200};
     static constexpr std::int32_t kNoOperator = -2;
     static constexpr long kOperators = 8;
 

@@ -12,12 +12,11 @@
 
 #include "Base/database/IDataBaseServices.h"
 #include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 
 class SystemDataBaseServices : public IDataBaseServices {
 public:
-    static constexpr std::int32_t kTaskPriority = 36;
-    static constexpr std::uint32_t kStackSize = 16384;
-    static constexpr std::int32_t kMailboxMails = 2500;
+    static constexpr ProcessSetup kSetup{36, 16384, 2500};
 
     SystemDataBaseServices();
 

@@ -53,9 +53,7 @@ private:
 
 class DataProxyProcess : public ZelProcess {
 public:
-    static constexpr std::int32_t kPriority = 31;
-    static constexpr std::uint32_t kStackSize = 51200;
-    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr ProcessSetup kSetup{31, 51200, 100};
     static constexpr std::int32_t kBoomProcess = -48;
     static constexpr std::int32_t kDisplayProcess = -49;
     static constexpr std::int32_t kCciProcess = -50;

@@ -45,9 +45,7 @@ class ZelText;
 
 class DbProcess : public ZelProcess {
 public:
-    static constexpr std::int32_t kPriority = 7;
-    static constexpr std::uint32_t kStackSize = 0x4000;
-    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr ProcessSetup kSetup{7, 0x4000, 100};
     // The process's id on a display, a boom module and the CCI; -2 on any
     // other module.
     static constexpr std::int32_t kDisplayProcessId = dumpprocess::kDatabase.display;

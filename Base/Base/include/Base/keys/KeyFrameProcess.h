@@ -55,9 +55,7 @@ struct KeyProcessClock {
 
 class KeyFrameProcess : public ZelProcess {
 public:
-    static constexpr std::int32_t kPriority = 38;
-    static constexpr std::uint32_t kStackSize = 16384;
-    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr ProcessSetup kSetup{38, 16384, 100};
     static constexpr std::int32_t kReleaseMs = 400;
     static constexpr std::int32_t kShiftFallBackMs = 30000;
     static constexpr std::int32_t kKeyFrameFunctionCode = 5;

@@ -51,9 +51,7 @@ struct LoadSaveDbData;
 class LoadSaveGuiProcess : public ZelProcess {
 public:
     static constexpr std::int32_t kLogicalNumber = -1016;
-    static constexpr std::int32_t kPriority = 28;
-    static constexpr std::uint32_t kStackSize = 16384;
-    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr ProcessSetup kSetup{28, 16384, 100};
     static constexpr std::int32_t kCciProcess = -46;
 
     enum Item : std::int32_t {

@@ -34,9 +34,7 @@ namespace rir::network {
 
 class NetworkControlProcess : public ZelProcess {
 public:
-    static constexpr std::int32_t kPriority = 8;
-    static constexpr std::uint32_t kStackSize = 65536;
-    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr ProcessSetup kSetup{8, 65536, 100};
     static constexpr std::uint32_t kStatusPeriodMs = 5000;
 
     struct Slot {

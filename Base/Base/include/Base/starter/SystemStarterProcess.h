@@ -37,6 +37,7 @@
 
 #include "Hw/os_shell_mailbox.h"
 #include "ZelBasic/ZelList.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/Task.h"
 
 class CanMail;
@@ -57,9 +58,7 @@ class IOsShell;
 
 class SystemStarterProcess : public Task {
 public:
-    static constexpr std::int32_t kPriority = 32;
-    static constexpr std::uint32_t kStackSize = 16384;
-    static constexpr std::int32_t kMailboxMails = 150;
+    static constexpr ProcessSetup kSetup{32, 16384, 150};
     static constexpr std::uint32_t kFirstAliveWaitMs = 15000;
     static constexpr std::uint32_t kNextAliveWaitMs = 8000;
     static constexpr std::uint32_t kConfigurationWaitMs = 30000;

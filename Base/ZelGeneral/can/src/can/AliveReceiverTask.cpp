@@ -19,7 +19,7 @@ AliveReceiverTask::AliveReceiverTask() : AliveReceiverTask(UnitStatusCollection:
 
 AliveReceiverTask::AliveReceiverTask(UnitStatusCollection& collection)
     : UnitStatusReceiver(
-          collection, {"AliveReceiverTask", kPriority, kStackSize, kMailboxMails, "AliveReceiverMbx"},
+          collection, {"AliveReceiverTask", kSetup, "AliveReceiverMbx"},
           [](OSH_Mailbox mailbox) { canRegisterReceiverForAllModules(mailbox, kNet, canopen::kHeartbeatFunction); },
           &AliveReceiverTask::take)
 {

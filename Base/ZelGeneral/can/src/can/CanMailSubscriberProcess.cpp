@@ -14,8 +14,8 @@ constexpr std::int32_t kNoMapperLine = 43;
 } // namespace
 
 CanMailSubscriberProcess::CanMailSubscriberProcess()
-    : ZelProcess(kPriority, kStackSize, "CanMailSubscriberProcess", nullptr, false),
-      m_canMailbox(kMailboxMails, "CanMailSubscriberMbx")
+    : ZelProcess(kSetup.priority, kSetup.stackSize, "CanMailSubscriberProcess", nullptr, false),
+      m_canMailbox(kSetup.mailboxSize, "CanMailSubscriberMbx")
 {
     CanToProcessMapper::install(std::make_shared<CanToProcessMapper>(m_canMailbox.getHandle()));
 }

@@ -4,12 +4,11 @@
 
 #include "ZelGeneral/can/CanMail.h"
 
-CanReceiverTask::CanReceiverTask(const Setup& setup, std::function<void()> onStart,
-                                 std::function<void(CanMail&)> take)
+CanReceiverTask::CanReceiverTask(const Setup& setup, std::function<void()> onStart, std::function<void(CanMail&)> take)
     : m_onStart(std::move(onStart)),
       m_take(std::move(take)),
-      m_mailbox(setup.mailboxMails, setup.mailboxName),
-      m_task(setup.taskName, setup.priority, setup.stackSize, [this] { run(); })
+      m_mailbox(setup.process.mailboxSize, setup.mailboxName),
+      m_task(setup.taskName, setup.process.priority, setup.process.stackSize, [this] { run(); })
 {
 }
 

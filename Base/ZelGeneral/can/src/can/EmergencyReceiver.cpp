@@ -10,8 +10,7 @@
 EmergencyReceiver::EmergencyReceiver() : EmergencyReceiver(UnitStatusCollection::instance()) {}
 
 EmergencyReceiver::EmergencyReceiver(UnitStatusCollection& collection)
-    : UnitStatusReceiver(collection,
-                         {"EmergencyReceiver", kPriority, kStackSize, kMailboxMails, "EmergencyReceiverMbx"}, nullptr,
+    : UnitStatusReceiver(collection, {"EmergencyReceiver", kSetup, "EmergencyReceiverMbx"}, nullptr,
                          &EmergencyReceiver::take)
 {
 }

@@ -34,7 +34,7 @@ HeartBeatProducer::HeartBeatProducer(const HeartBeatTiming& timing, std::int32_t
       m_state(0),
       m_periodMs(timing.periodMs),
       m_stop(newStopEvent()),
-      m_task("HeartBeatProducer", kPriority, kStackSize, [this] { run(); })
+      m_task("HeartBeatProducer", kSetup.priority, kSetup.stackSize, [this] { run(); })
 {
 }
 

@@ -21,14 +21,15 @@ ProcessMailReceiver::ProcessMailReceiver(const ProcessMailLinks& links, std::int
     : Task(nullptr, SafetyActuationSettings::getConfiguration()),
       m_links(links),
       m_sourceModule(sourceModule),
-      m_frames(kMailboxFrames, "ProcessMailReceiverMbx"),
-      m_highWater(kMailboxFrames * 8 / 10),
+      m_frames(kSetup.mailboxSize, "ProcessMailReceiverMbx"),
+      m_highWater(kSetup.mailboxSize * 8 / 10),
       m_startKey(ProcessMailFrames::key(ProcessMailFrames::kStartCode, sourceModule)),
       m_dataKey(ProcessMailFrames::key(ProcessMailFrames::kDataCode, sourceModule))
 {
     m_links.can.canRegisterReceiver(m_frames.getHandle(), m_startKey);
     if (withTask) {
-        registerTask(OSH_createTask("ProcessMailReceiver", &Task::taskEntry, kPriority, kStackSize, this, false));
+        registerTask(
+            OSH_createTask("ProcessMailReceiver", &Task::taskEntry, kSetup.priority, kSetup.stackSize, this, false));
     }
 }
 

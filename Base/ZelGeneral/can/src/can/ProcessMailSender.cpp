@@ -36,7 +36,8 @@ ProcessMailSender::ProcessMailSender(const ProcessMailLinks& links, bool withTas
     m_links.can.canRegisterReceiver(m_ackMailbox.getHandle(),
                                     ProcessMailFrames::key(ProcessMailFrames::kAckCode, m_ownModule));
     if (withTask) {
-        registerTask(OSH_createTask("ProcessMailSender", &Task::taskEntry, kPriority, kStackSize, this, false));
+        registerTask(
+            OSH_createTask("ProcessMailSender", &Task::taskEntry, kSetup.priority, kSetup.stackSize, this, false));
     }
 }
 

@@ -16,8 +16,8 @@ CanFtpClientProxy* CanFtpClientProxy::instance()
 }
 
 CanFtpClientProxy::CanFtpClientProxy()
-    : ZelProcess(ProcessMap::instance()->getLocalProcessId(CanFtpProcesses::kProxy), kPriority, kStackSize,
-                 kMailboxSize, "CANFtpClientPx", nullptr, true),
+    : ZelProcess(ProcessMap::instance()->getLocalProcessId(CanFtpProcesses::kProxy), kSetup, "CANFtpClientPx", nullptr,
+                 true),
       m_server(new CanFtpServer()),
       m_client(new CanFtpClient()),
       m_mutex("CanFtpClientProxy"),

@@ -9,8 +9,7 @@
 #include "ZelGeneral/process/ProcessMap.h"
 
 CanFtpWorker::CanFtpWorker(std::int32_t logicalNumber, const char* name, std::int32_t requestId)
-    : ZelProcess(ProcessMap::instance()->getLocalProcessId(logicalNumber), kPriority, kStackSize, kMailboxSize,
-                 name, nullptr, true),
+    : ZelProcess(ProcessMap::instance()->getLocalProcessId(logicalNumber), kSetup, name, nullptr, true),
       m_requestId(requestId),
       m_putAside()
 {

@@ -86,8 +86,7 @@ CanOpenProxyProcess* CanOpenProxyProcess::instance(zel::hw::IOsShell* osShell)
 }
 
 CanOpenProxyProcess::CanOpenProxyProcess(ZelDataBase* database, zel::hw::IOsShell* osShell)
-    : ZelProcess(ProcessMap::instance()->getLocalProcessId(kLogicalNumber), kPriority, kStackSize, kMailboxMails,
-                 "CanOpenProxyP", nullptr, true),
+    : ZelProcess(ProcessMap::instance()->getLocalProcessId(kLogicalNumber), kSetup, "CanOpenProxyP", nullptr, true),
       m_database(database),
       m_osShell(osShell != nullptr ? osShell : zel::hw::OsShell::instance()),
       m_mutex("CanOpenProxyProcess"),

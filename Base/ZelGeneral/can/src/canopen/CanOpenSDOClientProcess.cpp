@@ -43,11 +43,9 @@ std::int32_t sdoResultOf(bool done)
 } // namespace
 
 CanOpenSDOClientProcess::CanOpenSDOClientProcess(ICanOpenClientDictionary& dictionary,
-                                                 ICanOpenSDOClientDownload& download,
-                                                 ICanOpenSDOClientUpload& upload,
+                                                 ICanOpenSDOClientDownload& download, ICanOpenSDOClientUpload& upload,
                                                  ICanOpenSDOClientBroadcastLoad* broadcast, ZelDataBase* database)
-    : ZelProcess(ProcessMap::instance()->getLocalProcessId(kLogicalNumber), kPriority, kStackSize, kMailboxMails,
-                 "CANOpenSDOClient", nullptr, true),
+    : ZelProcess(ProcessMap::instance()->getLocalProcessId(kLogicalNumber), kSetup, "CANOpenSDOClient", nullptr, true),
       m_dictionary(dictionary),
       m_download(download),
       m_upload(upload),

@@ -14,12 +14,13 @@ constexpr std::uint8_t kAliveRelayToggleBitOff = 0x7F;
 } // namespace
 
 AliveLocalNetReceiverTask::AliveLocalNetReceiverTask()
-    : m_receiver({"AliveLocalNetReceiverTask", kPriority, kStackSize, kMailboxMails, "AliveLocalNetReceiverMbx"},
-                 [this] {
-                     m_ownModule = currentModuleNumber();
-                     canRegisterReceiverForAllModules(m_receiver.getMailbox(), kLocalNet, canopen::kHeartbeatFunction);
-                 },
-                 [this](CanMail& mail) { canSend(relayOf(mail, m_ownModule), true); })
+    : m_receiver(
+          {"AliveLocalNetReceiverTask", kSetup, "AliveLocalNetReceiverMbx"},
+          [this] {
+              m_ownModule = currentModuleNumber();
+              canRegisterReceiverForAllModules(m_receiver.getMailbox(), kLocalNet, canopen::kHeartbeatFunction);
+          },
+          [this](CanMail& mail) { canSend(relayOf(mail, m_ownModule), true); })
 {
 }
 

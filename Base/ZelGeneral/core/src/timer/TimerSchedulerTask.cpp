@@ -18,8 +18,8 @@ TimerSchedulerTask::TimerSchedulerTask(TimerScheduler& scheduler)
     : m_scheduler(scheduler), m_stopping(false), m_ended(nullptr), m_taskIndex(0)
 {
     OSH_createEvent(&m_ended);
-    m_taskIndex = OSH_createTask("TimerSchedulerTask", &TimerSchedulerTask::taskEntry, kPriority, kStackSize, this,
-                                 false);
+    m_taskIndex = OSH_createTask("TimerSchedulerTask", &TimerSchedulerTask::taskEntry, kSetup.priority,
+                                 kSetup.stackSize, this, false);
 }
 
 TimerSchedulerTask::~TimerSchedulerTask()

@@ -25,7 +25,7 @@ GlobalResourceAllocate* GlobalResourceAllocate::getInstance()
 
 GlobalResourceAllocate::GlobalResourceAllocate(std::int32_t processId, const ProcessIdent& manager,
                                                std::uint32_t answerTimeoutMs)
-    : ZelProcess(processId, kPriority, kStackSize, kMailboxSize, "GLOBAL_RES_ALLOC", nullptr, false),
+    : ZelProcess(processId, kSetup, "GLOBAL_RES_ALLOC", nullptr, false),
       m_manager(manager),
       m_answerTimeoutMs(answerTimeoutMs),
       m_mutex("GlobalResourceAllocate"),

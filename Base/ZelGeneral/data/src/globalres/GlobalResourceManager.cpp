@@ -13,7 +13,7 @@ const char kGlobalResourceManagerSource[] = "GlobalResourceManager";
 } // namespace
 
 GlobalResourceManager::GlobalResourceManager()
-    : ZelProcess(kProcessId, kPriority, kStackSize, kMailboxSize, "GLOBAL_RES_MGR", nullptr, false),
+    : ZelProcess(kProcessId, kSetup, "GLOBAL_RES_MGR", nullptr, false),
       m_items(kMaxResources)
 {
 }

@@ -11,7 +11,7 @@
 template <class Object>
 AidProcess<Object>::AidProcess(std::int32_t logicalNumber, const char* name, const char* source,
                                std::int32_t reportLine)
-    : ZelProcess(localProcessId(logicalNumber), kPriority, kStackSize, kMailboxSize, name, nullptr, false),
+    : ZelProcess(localProcessId(logicalNumber), kSetup, name, nullptr, false),
       m_source(source),
       m_reportLine(reportLine),
       m_lock(name)

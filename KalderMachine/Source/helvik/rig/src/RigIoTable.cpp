@@ -1,7 +1,6 @@
 #include "HelvikRig/RigIoTable.h"
 
 #include <cstdint>
-#include <vector>
 
 #include "HelvikBase/ItemDescriptor.h"
 #include "HelvikBase/Nets.h"
@@ -42,96 +41,18 @@ struct RigLever {
     bool invertedXY = false;
 };
 
-// The levers of the two panels, in the order their axes are added.
-std::vector<RigLever> rigLevers()
-{
-    std::vector<RigLever> levers;
-    {
-        RigLever& lever = levers.emplace_back();
-        lever.panel = 0;
-        lever.name = "Drill BaseSting";
-        lever.z.main = 409;
-        lever.x.main = 407;
-        lever.x.other = 410;
-        lever.y.main = 408;
-        lever.y.other = 411;
-    }
-    {
-        RigLever& lever = levers.emplace_back();
-        lever.panel = 0;
-        lever.name = "Pipel. TopSting";
-        lever.z.main = 402;
-        lever.x.main = 400;
-        lever.x.other = 404;
-        lever.y.main = 401;
-        lever.y.other = 405;
-        lever.invertedXY = true;
-    }
-    {
-        RigLever& lever = levers.emplace_back();
-        lever.panel = 1;
-        lever.name = "Drill";
-        lever.z.main = 609;
-        lever.x.main = 607;
-        lever.x.other = 610;
-        lever.y.main = 608;
-        lever.y.other = 611;
-    }
-    {
-        RigLever& lever = levers.emplace_back();
-        lever.panel = 1;
-        lever.name = "Pipeloader";
-        lever.z.main = 602;
-        lever.x.main = 600;
-        lever.x.other = 604;
-        lever.y.main = 601;
-        lever.y.other = 605;
-        lever.invertedXY = true;
-    }
-    {
-        RigLever& lever = levers.emplace_back();
-        lever.panel = 1;
-        lever.name = "Jog";
-        lever.z.main = 615;
-        lever.x.main = 613;
-        lever.x.other = 616;
-        lever.y.main = 614;
-        lever.y.other = 617;
-    }
-    {
-        RigLever& lever = levers.emplace_back();
-        lever.panel = 0;
-        lever.name = "Jog Pos";
-        lever.z.main = 415;
-        lever.x.main = 413;
-        lever.x.other = 416;
-        lever.y.main = 414;
-        lever.y.other = 417;
-    }
-    {
-        RigLever& lever = levers.emplace_back();
-        lever.panel = 0;
-        lever.name = "Feed";
-        lever.digital = true;
-        lever.z.main = 424;
-        lever.x.main = 422;
-        lever.x.other = 423;
-        lever.y.main = 421;
-        lever.y.other = 420;
-    }
-    {
-        RigLever& lever = levers.emplace_back();
-        lever.panel = 1;
-        lever.name = "Feed";
-        lever.digital = true;
-        lever.z.main = 624;
-        lever.x.main = 622;
-        lever.x.other = 623;
-        lever.y.main = 621;
-        lever.y.other = 620;
-    }
-    return levers;
-}
+// The levers of the two panels, in the order their axes are added: panel,
+// name, digital, the Z, X and Y signals, X and Y inverted.
+const RigLever kRigLevers[] = {
+    {0, "Drill BaseSting", false, {409}, {407, 410}, {408, 411}, false},
+    {0, "Pipel. TopSting", false, {402}, {400, 404}, {401, 405}, true},
+    {1, "Drill", false, {609}, {607, 610}, {608, 611}, false},
+    {1, "Pipeloader", false, {602}, {600, 604}, {601, 605}, true},
+    {1, "Jog", false, {615}, {613, 616}, {614, 617}, false},
+    {0, "Jog Pos", false, {415}, {413, 416}, {414, 417}, false},
+    {0, "Feed", true, {424}, {422, 423}, {421, 420}, false},
+    {1, "Feed", true, {624}, {622, 623}, {621, 620}, false},
+};
 
 void addRigLeverAxis(OpSim& opSim, const RigLever& lever, const char* axis, const RigAxisSignals& signals,
                      bool inverted)
@@ -149,7 +70,7 @@ void addRigLeverAxis(OpSim& opSim, const RigLever& lever, const char* axis, cons
 void addRigLeverAxes()
 {
     OpSim* opSim = OpSim::instance();
-    for (const RigLever& lever : rigLevers()) {
+    for (const RigLever& lever : kRigLevers) {
         addRigLeverAxis(*opSim, lever, "Z", lever.z, false);
         addRigLeverAxis(*opSim, lever, "X", lever.x, lever.invertedXY);
         addRigLeverAxis(*opSim, lever, "Y", lever.y, lever.invertedXY);

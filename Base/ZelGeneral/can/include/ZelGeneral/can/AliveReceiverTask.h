@@ -23,8 +23,7 @@
 
 class AliveReceiverTask : public UnitStatusReceiver {
 public:
-    static constexpr std::int32_t kPriority = 32;
-    static constexpr std::int32_t kMailboxMails = 300;
+    static constexpr ProcessSetup kSetup{32, kStackSize, 300};
 
     AliveReceiverTask();
     explicit AliveReceiverTask(UnitStatusCollection& collection);

@@ -18,9 +18,7 @@
 
 class CanMailSubscriberProcess : public ZelProcess {
 public:
-    static constexpr std::int32_t kPriority = 54;
-    static constexpr std::uint32_t kStackSize = 0x4000;
-    static constexpr std::int32_t kMailboxMails = 300;
+    static constexpr ProcessSetup kSetup{54, 0x4000, 300};
 
     CanMailSubscriberProcess();
 

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "ZelGeneral/can/CanMailbox.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/StoppableTask.h"
 
 class CanMail;
@@ -22,9 +23,7 @@ class CanReceiverTask {
 public:
     struct Setup {
         const char* taskName;
-        std::int32_t priority;
-        std::uint32_t stackSize;
-        std::int32_t mailboxMails;
+        ProcessSetup process;
         const char* mailboxName;
     };
 

@@ -19,8 +19,7 @@
 
 class EmergencyReceiver : public UnitStatusReceiver {
 public:
-    static constexpr std::int32_t kPriority = 29;
-    static constexpr std::int32_t kMailboxMails = 100;
+    static constexpr ProcessSetup kSetup{29, kStackSize, 100};
 
     EmergencyReceiver();
     explicit EmergencyReceiver(UnitStatusCollection& collection);

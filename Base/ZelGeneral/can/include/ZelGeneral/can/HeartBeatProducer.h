@@ -23,6 +23,7 @@
 #include <cstdint>
 
 #include "Hw/os_shell_sync.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/StoppableTask.h"
 
 struct HeartBeatTiming {
@@ -33,8 +34,7 @@ struct HeartBeatTiming {
 
 class HeartBeatProducer {
 public:
-    static constexpr std::int32_t kPriority = 32;
-    static constexpr std::uint32_t kStackSize = 0x4000;
+    static constexpr ProcessSetup kSetup{32, 0x4000};
     static constexpr std::uint16_t kNet = 0;
 
     explicit HeartBeatProducer(const HeartBeatTiming& timing = HeartBeatTiming());

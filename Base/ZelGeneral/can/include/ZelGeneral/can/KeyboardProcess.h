@@ -19,8 +19,7 @@ class IConsoleKeySink;
 
 class KeyboardProcess : public ZelProcess {
 public:
-    static constexpr std::int32_t kPriority = 27;
-    static constexpr std::uint32_t kStackSize = 0x4000;
+    static constexpr ProcessSetup kSetup{27, 0x4000};
 
     // The sink and the shell are not owned.
     explicit KeyboardProcess(IConsoleKeySink& sink, zel::hw::IOsShell& shell = *zel::hw::OsShell::instance());

@@ -22,15 +22,14 @@
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/ProcessMailLinks.h"
 #include "ZelGeneral/mail/ZelMail.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/Task.h"
 
 struct ProcessMailAck;
 
 class ProcessMailReceiver : public Task {
 public:
-    static constexpr std::int32_t kMailboxFrames = 500;
-    static constexpr std::int32_t kPriority = 53;
-    static constexpr std::uint32_t kStackSize = 0x4000;
+    static constexpr ProcessSetup kSetup{53, 0x4000, 500};
 
     // Serves the sender of module sourceModule. Creates the frame mailbox,
     // registers it for the start frames and, with withTask, creates the task

@@ -22,14 +22,14 @@
 #include "ZelGeneral/can/ProcessMailLinks.h"
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/ProcessMailbox.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/Task.h"
 
 class ProcessMailSender : public Task {
 public:
     static constexpr std::int32_t kMailboxMails = 500;
     static constexpr std::int32_t kAckFrames = 10;
-    static constexpr std::int32_t kPriority = 52;
-    static constexpr std::uint32_t kStackSize = 0x4000;
+    static constexpr ProcessSetup kSetup{52, 0x4000};
 
     // Creates the mailboxes, makes the process mailbox the mail server's
     // remote mailbox, subscribes to the acknowledges and, with withTask,

@@ -24,9 +24,7 @@ class CanFtpServer;
 //     CanFtpClientProxy::instance()->download(source, destination, module);
 class CanFtpClientProxy : public ZelProcess, public CanFtpRequests {
 public:
-    static constexpr std::int32_t kPriority = 31;
-    static constexpr std::uint32_t kStackSize = 0x4000;
-    static constexpr std::int32_t kMailboxSize = 200;
+    static constexpr ProcessSetup kSetup{31, 0x4000, 200};
     static constexpr std::uint32_t kHandOverMs = 10000;
 
     static CanFtpClientProxy* instance();

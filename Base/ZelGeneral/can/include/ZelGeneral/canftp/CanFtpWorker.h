@@ -16,9 +16,7 @@
 // LoadSaveMail and its LoadSaveReplyMail awaited (without time limit).
 class CanFtpWorker : public ZelProcess {
 public:
-    static constexpr std::int32_t kPriority = 31;
-    static constexpr std::uint32_t kStackSize = 0x4000;
-    static constexpr std::int32_t kMailboxSize = 200;
+    static constexpr ProcessSetup kSetup{31, 0x4000, 200};
 
     // Created suspended; the proxy resumes it.
     CanFtpWorker(std::int32_t logicalNumber, const char* name, std::int32_t requestId);

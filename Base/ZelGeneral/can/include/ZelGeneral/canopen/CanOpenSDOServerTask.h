@@ -33,6 +33,7 @@
 #include "ZelGeneral/can/CanService.h"
 #include "ZelGeneral/canopen/CanOpenSDOServerDownLoad.h"
 #include "ZelGeneral/canopen/CanOpenSDOServerUpLoad.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/StoppableTask.h"
 
 class CanMail;
@@ -50,9 +51,7 @@ class ICanOpenServerDictionary;
 
 class CanOpenSDOServerTask {
 public:
-    static constexpr std::int32_t kPriority = 5;
-    static constexpr std::uint32_t kStackSize = 0x4000;
-    static constexpr std::int32_t kMailboxMails = 200;
+    static constexpr ProcessSetup kSetup{5, 0x4000, 200};
 
     // The dictionary is shared with the other server tasks and not owned;
     // a null database takes the program's, a null OS shell the process-wide

@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "ZelGeneral/can/CanReceiverTask.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 
 class CanMail;
 
@@ -29,9 +30,7 @@ namespace zel::network {
 
 class AliveLocalNetReceiverTask {
 public:
-    static constexpr std::int32_t kPriority = 32;
-    static constexpr std::uint32_t kStackSize = 0x4000;
-    static constexpr std::int32_t kMailboxMails = 100;
+    static constexpr ProcessSetup kSetup{32, 0x4000, 100};
     static constexpr std::uint16_t kLocalNet = 1;
     static constexpr std::uint16_t kMachineNet = 0;
 

@@ -5,6 +5,7 @@
 #define ZELGENERAL_PROCESS_ZELPROCESS_H
 
 #include "ZelGeneral/exception/SafetyActuationSettings.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
 
 class CanMail;
@@ -23,6 +24,17 @@ public:
                const char* name, zel::exception::IExceptionHandler* handler, bool startLater)
         : ZelProcessBase(processId, priority, stackSize, mailboxSize, name, handler, startLater,
                          SafetyActuationSettings::getConfiguration())
+    {
+    }
+    // The same with the class's set-up.
+    ZelProcess(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup, const char* name,
+               zel::exception::IExceptionHandler* handler, bool startLater)
+        : ZelProcess(processId, instance, setup.priority, setup.stackSize, setup.mailboxSize, name, handler, startLater)
+    {
+    }
+    ZelProcess(std::int32_t processId, const ProcessSetup& setup, const char* name,
+               zel::exception::IExceptionHandler* handler, bool startLater)
+        : ZelProcess(processId, setup.priority, setup.stackSize, setup.mailboxSize, name, handler, startLater)
     {
     }
     ZelProcess(std::int32_t priority, std::uint32_t stackSize, const char* name,

@@ -52,6 +52,12 @@ public:
                 std::int32_t mailboxSize, const char* name, std::int32_t syncGroup, bool startLater);
     SyncProcess(std::int32_t processId, std::int32_t priority, std::uint32_t stackSize, std::int32_t mailboxSize,
                 const char* name, std::int32_t syncGroup, bool startLater);
+    // The same with the class's set-up.
+    SyncProcess(std::int32_t processId, const ProcessSetup& setup, const char* name, std::int32_t syncGroup,
+                bool startLater)
+        : SyncProcess(processId, setup.priority, setup.stackSize, setup.mailboxSize, name, syncGroup, startLater)
+    {
+    }
     ~SyncProcess() override;
 
     void run() override;

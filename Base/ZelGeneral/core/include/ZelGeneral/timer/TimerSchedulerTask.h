@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Hw/os_shell_sync.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 
 namespace zel::thread {
 
@@ -16,8 +17,7 @@ class TimerScheduler;
 
 class TimerSchedulerTask {
 public:
-    static constexpr std::int32_t kPriority = 63;
-    static constexpr std::uint32_t kStackSize = 0x4000;
+    static constexpr ProcessSetup kSetup{63, 0x4000};
 
     // The scheduler is not owned and must outlive the task.
     explicit TimerSchedulerTask(TimerScheduler& scheduler);

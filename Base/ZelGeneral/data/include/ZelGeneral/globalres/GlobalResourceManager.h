@@ -24,9 +24,7 @@ class ZelMail;
 class GlobalResourceManager : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = -85;
-    static constexpr std::int32_t kPriority = 31;
-    static constexpr std::uint32_t kStackSize = 0x4000;
-    static constexpr std::int32_t kMailboxSize = 200;
+    static constexpr ProcessSetup kSetup{31, 0x4000, 200};
     static constexpr long kMaxResources = 20;
 
     GlobalResourceManager();

@@ -21,9 +21,7 @@ class ZelMail;
 template <class Object>
 class AidProcess : public ZelProcess {
 public:
-    static constexpr std::int32_t kPriority = 27;
-    static constexpr std::uint32_t kStackSize = 0x4000;
-    static constexpr std::int32_t kMailboxSize = 200;
+    static constexpr ProcessSetup kSetup{27, 0x4000, 200};
 
     // Appended at the end: of two objects with one id the first stays the
     // one that receives.

@@ -40,7 +40,7 @@ bool isCentred(float deflection) { return deflection >= -kCentredBound && deflec
 } // namespace
 
 LeverProcess::LeverProcess(const kalder::KMConf& conf, const SystemConfiguration& system)
-    : ZelProcess(kProcessId, kPriority, kStackSize, kMailboxSize, "LeverProcess", nullptr, false),
+    : ZelProcess(kProcessId, kSetup, "LeverProcess", nullptr, false),
       m_pTimer(new ZelTimer(ProcessIdent(kProcessId), true, kTimerId)),
       m_conf(conf)
 {

@@ -38,7 +38,7 @@ void PMessage::write(ZelMail& mail) const { mail.putLong(value); }
 void PMessage::read(ZelMail& mail) { value = mail.getLong(); }
 
 Process1::Process1(zel::hw::IOsShell* shell, ZelStopWatch::TickSource ticks, void (*enableAliveSupervision)())
-    : ZelProcess(kProcessId, kPriority, kStackSize, kMailboxSize, "Process1", nullptr, true),
+    : ZelProcess(kProcessId, kSetup, "Process1", nullptr, true),
       m_shell(shell != nullptr ? shell : zel::hw::OsShell::instance()),
       m_enableAliveSupervision(enableAliveSupervision != nullptr ? enableAliveSupervision : &enableIoAliveSupervision),
       m_running(ticks != nullptr ? ticks : &OSH_getTickCount)

@@ -88,6 +88,7 @@
 #include "ZelGeneral/log/ILogService.h"
 #include "ZelGeneral/log/detail/ILogWriter.h"
 #include "ZelGeneral/mail/ProcessIdent.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 
 namespace kalder {
 class KMConf;
@@ -97,14 +98,12 @@ class ZelMail;
 class DrillContext : public zel::events::IEventHandler, public zel::mail::ISyncProcessor {
 public:
     static constexpr std::int32_t kProcessId = 54;
-    static constexpr std::int32_t kPriority = 8;
-    static constexpr std::int32_t kStackSize = 40960;
-    // The construction's item subscriptions each leave a change mail in the
-    // context's mailbox, some 730 with every option, which wait there until
-    // the program's run lets the context's thread go; 700 places would stall
-    // the start-up for ten seconds at each of the rest and lose their
+    // The mailbox: the construction's item subscriptions each leave a change
+    // mail in it, some 730 with every option, which wait there until the
+    // program's run lets the context's thread go; 700 places would stall the
+    // start-up for ten seconds at each of the rest and lose their
     // notifications.
-    static constexpr std::int32_t kMailboxSize = 1000;
+    static constexpr ProcessSetup kSetup{8, 40960, 1000};
     static constexpr std::int32_t kEmergencyStopEvent = -199980;
     static constexpr std::int32_t kMoveProcess = -135;
     static constexpr std::int32_t kSystemUpDelayMs = 10000;

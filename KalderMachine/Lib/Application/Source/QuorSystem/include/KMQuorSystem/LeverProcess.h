@@ -40,9 +40,7 @@
 class LeverProcess : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = 42;
-    static constexpr std::int32_t kPriority = 30;
-    static constexpr std::uint32_t kStackSize = 8192;
-    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr ProcessSetup kSetup{30, 8192, 100};
     static constexpr std::uint32_t kTimerId = 1;
     static constexpr std::int32_t kTimerPeriodMs = 500;
     static constexpr std::int32_t kPanels = 2;

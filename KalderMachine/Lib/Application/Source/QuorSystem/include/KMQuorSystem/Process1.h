@@ -46,9 +46,7 @@ public:
 class Process1 : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = 32;
-    static constexpr std::int32_t kPriority = 8;
-    static constexpr std::uint32_t kStackSize = 16384;
-    static constexpr std::int32_t kMailboxSize = 100;
+    static constexpr ProcessSetup kSetup{8, 16384, 100};
     static constexpr std::int32_t kAliveSupervisionDelayMs = 30000;
     static constexpr std::uint32_t kPeriodMs = 1000;
 
