@@ -40,6 +40,10 @@ protected:
     }
 
     static inline SystemEventRegistryProxyTest* s_fixture = nullptr;
+    // Set by the watched filter when it is deleted. A registry that took the
+    // filter over deletes it only with the fixture, after the test's body:
+    // the flag is declared before the registry, so it is still there then.
+    bool filterDeleted = false;
     boost::shared_ptr<RecordingRegistry> real = boost::make_shared<RecordingRegistry>();
     std::unique_ptr<SystemEventRegistryProxy> proxy = std::make_unique<SystemEventRegistryProxy>(&getter);
     bool handedOver = false;
@@ -50,16 +54,15 @@ protected:
 
 TEST_F(SystemEventRegistryProxyTest, RegistrationsBeforeTheRegistryAreReplayedInOrder)
 {
-    bool deleted = false;
     proxy->subscribe(sub, &receiver);
     proxy->unsubscribe(sub);
-    proxy->addRepublishFilter(new WatchedFilter(deleted));
+    proxy->addRepublishFilter(new WatchedFilter(filterDeleted));
     EXPECT_TRUE(real->calls.empty());
 
     proxy->setRegistry(real);
     EXPECT_EQ((ProxyCalls{"subscribe", "unsubscribe", "filter"}), real->calls);
     EXPECT_EQ(sub, real->subscriptions.at(0));
-    EXPECT_FALSE(deleted);
+    EXPECT_FALSE(filterDeleted);
     EXPECT_EQ(0, getterCalls);
 
     proxy->subscribe(sub, &receiver);
@@ -93,13 +96,12 @@ TEST_F(SystemEventRegistryProxyTest, LookUpMakesTheRegistryWhichReplaysFirst)
 
 TEST_F(SystemEventRegistryProxyTest, ProxyEndingWithKeptOperationsRunsNoneAndDeletesKeptFilters)
 {
-    bool deleted = false;
     proxy->subscribe(sub, &receiver);
-    proxy->addRepublishFilter(new WatchedFilter(deleted));
+    proxy->addRepublishFilter(new WatchedFilter(filterDeleted));
     const long before = sub.use_count();
     proxy.reset();
     EXPECT_TRUE(real->calls.empty());
-    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(filterDeleted);
     EXPECT_LT(sub.use_count(), before);
 }
 
