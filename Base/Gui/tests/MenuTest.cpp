@@ -139,6 +139,30 @@ TEST_F(MenuTest, PointerPressesAndReleases)
     EXPECT_TRUE(a->actions.empty());
 }
 
+// A quick drag comes as few motions, far apart: each goes to the control
+// that took the press, also one past its box (a lever's knob flicked past
+// its field's edge) or over another control.
+TEST_F(MenuTest, DragsGoToTheControlThatTookThePress)
+{
+    Menu menu(1, nullptr, false, false, kNoEscape, false);
+    TestControl* a = selectable(controls, 50, 50);
+    TestControl* b = selectable(controls, 150, 50);
+    menu.addControl(a);
+    menu.addControl(b);
+    menu.build();
+    menu.activate(true);
+    menu.paint();
+    menu.handleMouse(55, 55, 0);
+    ASSERT_TRUE(a->hasFocus());
+    menu.handleMouse(58, 55, 2);  // inside its box
+    menu.handleMouse(-4, 55, 2);  // past its left edge, off the window
+    menu.handleMouse(155, 55, 2); // over the other control
+    menu.handleMouse(155, 55, 1);
+    EXPECT_EQ(a->actions, (std::vector<std::vector<int>>{{58, 55, 2}, {-4, 55, 2}, {155, 55, 2}}));
+    EXPECT_TRUE(b->actions.empty());
+    EXPECT_TRUE(b->keys.empty());
+}
+
 TEST_F(MenuTest, LimitsAndRemoval)
 {
     Menu menu(1, nullptr, false, false, kNoEscape, false);
