@@ -1,5 +1,7 @@
 // Menus: arrow-key navigation by distance, focus wrapping, Escape, pointer
 // routing and the limits; the menu handler's trees, stacks and modes.
+#include <utility>
+
 #include "Gui/IGuiTable.h"
 #include "Gui/Menu.h"
 #include "Gui/MenuHandler.h"
@@ -28,6 +30,18 @@ protected:
         setAccessLevelSource(&level);
     }
     void TearDown() override { setAccessLevelSource(nullptr); }
+    // The menu, painted, with two controls: at (50, 50) and at (150, 50).
+    std::pair<TestControl*, TestControl*> buildTwo(Menu& menu)
+    {
+        TestControl* left = selectable(controls, 50, 50);
+        TestControl* right = selectable(controls, 150, 50);
+        menu.addControl(left);
+        menu.addControl(right);
+        menu.build();
+        menu.activate(true);
+        menu.paint();
+        return {left, right};
+    }
     Level level;
     std::vector<std::unique_ptr<TestControl>> controls;
 };
@@ -121,13 +135,7 @@ TEST_F(MenuTest, EscapeWithoutAnItemIsLeftToTheHandler)
 TEST_F(MenuTest, PointerPressesAndReleases)
 {
     Menu menu(1, nullptr, false, false, kNoEscape, false);
-    TestControl* a = selectable(controls, 50, 50);
-    TestControl* b = selectable(controls, 150, 50);
-    menu.addControl(a);
-    menu.addControl(b);
-    menu.build();
-    menu.activate(true);
-    menu.paint();
+    const auto [a, b] = buildTwo(menu);
     menu.handleMouse(150, 50, 0);  // the press takes the focus
     EXPECT_EQ(menu.getFocusIndex(), 1);
     EXPECT_EQ(b->keys, std::vector<int>{-2});
@@ -145,13 +153,7 @@ TEST_F(MenuTest, PointerPressesAndReleases)
 TEST_F(MenuTest, DragsGoToTheControlThatTookThePress)
 {
     Menu menu(1, nullptr, false, false, kNoEscape, false);
-    TestControl* a = selectable(controls, 50, 50);
-    TestControl* b = selectable(controls, 150, 50);
-    menu.addControl(a);
-    menu.addControl(b);
-    menu.build();
-    menu.activate(true);
-    menu.paint();
+    const auto [a, b] = buildTwo(menu);
     menu.handleMouse(55, 55, 0);
     ASSERT_TRUE(a->hasFocus());
     menu.handleMouse(58, 55, 2);  // inside its box
