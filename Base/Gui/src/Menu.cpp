@@ -448,7 +448,10 @@ void Menu::handleMouse(int x, int y, int action)
         f->paint(false);
         return;
     }
-    if (f != nullptr && f->isSelectable(false) && f->contains(x, y) && f->hasFocus()) {
+    // A drag belongs to the control that took the press, wherever the
+    // pointer goes: a lever's knob dragged past its field's edge in one quick
+    // motion goes to the end of its travel instead of staying where it was.
+    if (f != nullptr && f->isSelectable(false) && f->hasFocus() && (action == 2 || f->contains(x, y))) {
         f->mouseAction(x, y, action);
         paint();
         return;

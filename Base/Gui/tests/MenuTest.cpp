@@ -1,5 +1,7 @@
 // Menus: arrow-key navigation by distance, focus wrapping, Escape, pointer
 // routing and the limits; the menu handler's trees, stacks and modes.
+#include <utility>
+
 #include "Gui/IGuiTable.h"
 #include "Gui/Menu.h"
 #include "Gui/MenuHandler.h"
@@ -28,6 +30,18 @@ protected:
         setAccessLevelSource(&level);
     }
     void TearDown() override { setAccessLevelSource(nullptr); }
+    // The menu, painted, with two controls: at (50, 50) and at (150, 50).
+    std::pair<TestControl*, TestControl*> buildTwo(Menu& menu)
+    {
+        TestControl* left = selectable(controls, 50, 50);
+        TestControl* right = selectable(controls, 150, 50);
+        menu.addControl(left);
+        menu.addControl(right);
+        menu.build();
+        menu.activate(true);
+        menu.paint();
+        return {left, right};
+    }
     Level level;
     std::vector<std::unique_ptr<TestControl>> controls;
 };
@@ -121,13 +135,7 @@ TEST_F(MenuTest, EscapeWithoutAnItemIsLeftToTheHandler)
 TEST_F(MenuTest, PointerPressesAndReleases)
 {
     Menu menu(1, nullptr, false, false, kNoEscape, false);
-    TestControl* a = selectable(controls, 50, 50);
-    TestControl* b = selectable(controls, 150, 50);
-    menu.addControl(a);
-    menu.addControl(b);
-    menu.build();
-    menu.activate(true);
-    menu.paint();
+    const auto [a, b] = buildTwo(menu);
     menu.handleMouse(150, 50, 0);  // the press takes the focus
     EXPECT_EQ(menu.getFocusIndex(), 1);
     EXPECT_EQ(b->keys, std::vector<int>{-2});
@@ -137,6 +145,24 @@ TEST_F(MenuTest, PointerPressesAndReleases)
     EXPECT_FALSE(b->hasFocus());
     menu.handleMouse(50, 50, 2);  // drags pass over unfocused controls
     EXPECT_TRUE(a->actions.empty());
+}
+
+// A quick drag comes as few motions, far apart: each goes to the control
+// that took the press, also one past its box (a lever's knob flicked past
+// its field's edge) or over another control.
+TEST_F(MenuTest, DragsGoToTheControlThatTookThePress)
+{
+    Menu menu(1, nullptr, false, false, kNoEscape, false);
+    const auto [a, b] = buildTwo(menu);
+    menu.handleMouse(55, 55, 0);
+    ASSERT_TRUE(a->hasFocus());
+    menu.handleMouse(58, 55, 2);  // inside its box
+    menu.handleMouse(-4, 55, 2);  // past its left edge, off the window
+    menu.handleMouse(155, 55, 2); // over the other control
+    menu.handleMouse(155, 55, 1);
+    EXPECT_EQ(a->actions, (std::vector<std::vector<int>>{{58, 55, 2}, {-4, 55, 2}, {155, 55, 2}}));
+    EXPECT_TRUE(b->actions.empty());
+    EXPECT_TRUE(b->keys.empty());
 }
 
 TEST_F(MenuTest, LimitsAndRemoval)

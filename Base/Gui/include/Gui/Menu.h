@@ -7,6 +7,8 @@
 // Keys are GUI key codes: -2 Enter (also a pointer press), -3 Escape, -4
 // up, -5 down, -6 left, -7 right. Pointer actions: 0 press, 1 release, 2
 // drag, 3 double click (4..7 the GUI process turns into jog and key -23).
+// A press goes to the control under the pointer, which takes the focus; its
+// release and its drags go to the focused control wherever the pointer is.
 #ifndef GUI_MENU_H
 #define GUI_MENU_H
 

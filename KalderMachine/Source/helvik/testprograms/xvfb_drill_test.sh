@@ -96,6 +96,9 @@ drag() {
     done
     xdotool mouseup 1
 }
+# flick x y x y: pressed at the first point, moved to the second in one
+# motion, released there: a quick drag.
+flick() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1 mousemove --window "$window" "$3" "$4" mouseup 1; }
 import -window "$window" panel.png
 
 # The keys, each a plain click: allocation (row 0, column 4), drive motor
@@ -112,12 +115,14 @@ wait_for_ota DBI_KM_MACHINE_MODE 00000003
 key_at 6 8
 wait_for_ota DBI_KM_MACHINE_MODE 00000004
 
-# The drill lever "Drill BaseSting" chosen; dragged left, its rotation
-# axis forward: the drill rotates. Then from there up, its feed axis
+# The drill lever "Drill BaseSting" chosen (its round button, the first
+# below the X, Y and Z lines, at (10, 155), 15 pixels square); flicked left
+# past the field's edge in one motion, its rotation axis forward to the end
+# of its travel: the drill rotates. Then from there up, its feed axis
 # forward and the rotation axis back in its middle: the feed goes down,
 # the drive oil flows and the hole grows.
-click 17 147
-drag 55 55 25 55
+click 17 162
+flick 55 55 2 55
 wait_for_ota DBI_DRILLING_ACTIVE 01
 drag 25 55 55 22
 retry 150 0.2 flow_and_feed ||
