@@ -232,20 +232,26 @@ void holdStingerPressures(OperatorRun& run, const char* const (&pressures)[4], c
 
 // The level's stingers moved out by the lever (startMoving) with their
 // pressures held low, the stingers hanging free (20 bar over the sensors'
-// offset of 100 counts): the first valve opens and two seconds on all four
-// are at an out current between the parameter set's least and most, as
-// long as the pressures stay below the rock contact pressure (from the rock
-// contact force). Then the pressures held at 150 bar, above it: the level
-// is in rock contact.
+// offset of 100 counts): the first valve opens and two seconds on, past the
+// cycles from which the contact test holds, all four are at an out current
+// between the parameter set's least and most, as long as the pressures stay
+// below the rock contact pressure (from the rock contact force). Each output
+// is read until it shows such a current, for a few seconds at most: the top
+// level's action stops its stingers and moves them again within each cycle,
+// so one console read can fall between the two and see 0, while a stinger
+// taken for in contact stays at 0. Then the pressures held at 150 bar, above
+// it: the level is in rock contact.
 void moveOutToRockContact(OperatorRun& run, const StingerLevel& level, const std::function<void()>& startMoving)
 {
     holdStingerPressures(run, level.pressures, "1.200000e+002", "20.000");
     startMoving();
     EXPECT_GT(run.waitForNumber(level.outputs[0], [](double v) { return v != 0.0; }), 0.0) << run.state();
     run.app().waitFor("Program ended by signal", 0, seconds(2));
+    const auto outCurrent = [](double v) { return v >= 300.0 && v <= 1200.0; };
     for (const char* output : level.outputs) {
-        EXPECT_GE(run.number(output), 300.0) << output << run.state();
-        EXPECT_LE(run.number(output), 1200.0) << output << run.state();
+        const double current = run.waitForNumber(output, outCurrent, seconds(3));
+        EXPECT_GE(current, 300.0) << output << run.state();
+        EXPECT_LE(current, 1200.0) << output << run.state();
     }
     EXPECT_EQ("0", run.item(level.rockContact));
     holdStingerPressures(run, level.pressures, "2.500000e+002", "150.000");
