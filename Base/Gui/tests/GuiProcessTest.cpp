@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "Gfx/Gfx.h"
 #include "Gfx/GfxInput.h"

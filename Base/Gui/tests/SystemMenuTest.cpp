@@ -5,13 +5,11 @@
 // program's. Each case runs in a process of its own.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Base/BaseModuleInfo.h"
