@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -23,8 +24,9 @@ enum class LatencyUnit { Nanoseconds, Microseconds };
 // Sorts the samples (nanoseconds) and sets the state's counters "p50_ns" and
 // "p99_ns", or "p50_us" and "p99_us" in microseconds. A run without samples
 // sets none.
+// The counters are named "<prefix>p50_us" and "<prefix>p99_us" (or _ns).
 inline void reportPercentiles(benchmark::State& state, std::vector<std::int64_t>& samplesNs,
-                              LatencyUnit unit = LatencyUnit::Microseconds)
+                              LatencyUnit unit = LatencyUnit::Microseconds, const std::string& prefix = "")
 {
     if (samplesNs.empty()) {
         return;
@@ -36,8 +38,8 @@ inline void reportPercentiles(benchmark::State& state, std::vector<std::int64_t>
                scale;
     };
     const bool micro = unit == LatencyUnit::Microseconds;
-    state.counters[micro ? "p50_us" : "p50_ns"] = at(0.50);
-    state.counters[micro ? "p99_us" : "p99_ns"] = at(0.99);
+    state.counters[prefix + (micro ? "p50_us" : "p50_ns")] = at(0.50);
+    state.counters[prefix + (micro ? "p99_us" : "p99_ns")] = at(0.99);
 }
 
 #endif

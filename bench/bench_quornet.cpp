@@ -159,9 +159,14 @@ int printToStderr(const char* format, ...)
     return length;
 }
 
+std::int64_t nanosBetween(Clock::time_point start, Clock::time_point end)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count();
+}
+
 std::int64_t nanosSince(Clock::time_point start)
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+    return nanosBetween(start, Clock::now());
 }
 
 // The CPU time that the threads of a process have run so far, in
@@ -203,26 +208,40 @@ private:
     std::int64_t m_start;
 };
 
+// One round trip: from the ping's send to the pong's delivery (the
+// listener's or handler's call, on the thread that delivers it) and to the
+// waiting thread's wake-up. Bare ENet delivers on the waiting thread, so
+// there the two are one.
+struct RoundTripNanos {
+    std::int64_t delivered;
+    std::int64_t waiter;
+};
+
 // The round trips of a latency benchmark, count per iteration: roundTrip
-// times one ping and its pong and answers the nanoseconds, or nothing when
-// the pong was lost.
+// times one ping and its pong, or answers nothing when the pong was lost.
+// "p50_us"/"p99_us" are to the waiting thread, "delivered_p50_us"/
+// "delivered_p99_us" to the delivery.
 template <class RoundTrip>
 void measureRoundTrips(benchmark::State& state, int count, RoundTrip roundTrip)
 {
-    std::vector<std::int64_t> samples;
-    samples.reserve(static_cast<std::size_t>(count));
+    std::vector<std::int64_t> waiter;
+    std::vector<std::int64_t> delivered;
+    waiter.reserve(static_cast<std::size_t>(count));
+    delivered.reserve(static_cast<std::size_t>(count));
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) {
-            const std::optional<std::int64_t> nanos = roundTrip();
+            const std::optional<RoundTripNanos> nanos = roundTrip();
             if (!nanos) {
                 state.SkipWithError("pong lost");
                 return;
             }
-            samples.push_back(*nanos);
+            waiter.push_back(nanos->waiter);
+            delivered.push_back(nanos->delivered);
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
-    reportPercentiles(state, samples);
+    reportPercentiles(state, waiter);
+    reportPercentiles(state, delivered, LatencyUnit::Microseconds, "delivered_");
 }
 
 // The one-way runs of a throughput benchmark whose acknowledgements arrive
@@ -265,13 +284,14 @@ int uniquePort(int offset)
 
 // ---- bare ENet --------------------------------------------------------------------
 
-ENetPacket* enetPacket(std::uint8_t kind, const std::uint8_t* bytes = nullptr)
+// A packet of size bytes (at least kPayload), its first kPayload bytes
+// copied from bytes when given.
+ENetPacket* enetPacket(std::uint8_t kind, const std::uint8_t* bytes = nullptr, std::size_t size = kPayload)
 {
-    ENetPacket* packet = enet_packet_create(nullptr, kPayload, ENET_PACKET_FLAG_RELIABLE);
+    ENetPacket* packet = enet_packet_create(nullptr, size, ENET_PACKET_FLAG_RELIABLE);
+    std::memset(packet->data, 0x5A, size);
     if (bytes != nullptr) {
         std::memcpy(packet->data, bytes, kPayload);
-    } else {
-        std::memset(packet->data, 0x5A, kPayload);
     }
     packet->data[0] = kind;
     return packet;
@@ -299,7 +319,9 @@ int runEnetPeer(int port)
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT && connected) {
             break;
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-            const std::uint8_t kind = event.packet->dataLength == kPayload ? event.packet->data[0] : 0;
+            // Data packets come in the size of the case; a ping's first
+            // kPayload bytes go back.
+            const std::uint8_t kind = event.packet->dataLength >= kPayload ? event.packet->data[0] : 0;
             if (kind == kPing) {
                 enet_peer_send(event.peer, 0, enetPacket(kPing, event.packet->data));
                 enet_host_flush(host);
@@ -456,8 +478,14 @@ public:
             return;
         }
         if (kind == kPing) {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_pongs++;
+            const Clock::time_point now = Clock::now();
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                m_pongs++;
+                m_pongAt = now;
+            }
+            // Outside the lock: a waiter woken under it would sleep again on
+            // the mutex, one more switch in every round trip measured.
             m_changed.notify_all();
         } else if (kind == kAck) {
             std::uint32_t count = 0;
@@ -479,11 +507,15 @@ public:
         m_changed.wait_for(lock, timeout, [this] { return m_gone; });
     }
 
-    // Waits for the pong after the one counted before; false on time-out.
-    bool waitForPong(std::uint64_t before, std::chrono::milliseconds timeout)
+    // Waits for the pong after the one counted before: the time the listener
+    // took it, nothing on time-out.
+    std::optional<Clock::time_point> waitForPong(std::uint64_t before, std::chrono::milliseconds timeout)
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        return m_changed.wait_for(lock, timeout, [&] { return m_pongs > before; });
+        if (!m_changed.wait_for(lock, timeout, [&] { return m_pongs > before; })) {
+            return std::nullopt;
+        }
+        return m_pongAt;
     }
 
     std::uint64_t pongs()
@@ -502,6 +534,7 @@ private:
     std::shared_ptr<IServicePeer> m_peer;
     bool m_gone = false;
     std::uint64_t m_pongs = 0;
+    Clock::time_point m_pongAt;
 };
 
 int runServicePeer(int port, int otherPort)
@@ -636,8 +669,15 @@ public:
                 service->publish(new BenchEvAck(m_counted));
             }
         } else if (const auto* pong = dynamic_cast<const BenchEvPong*>(&event)) {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_pong = std::max(m_pong, pong->number);
+            const Clock::time_point now = Clock::now();
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                if (pong->number > m_pong) {
+                    m_pong = pong->number;
+                    m_pongAt = now;
+                }
+            }
+            // Outside the lock, as the packet listener's.
             m_changed.notify_all();
         } else if (const auto* ack = dynamic_cast<const BenchEvAck*>(&event)) {
             acked.store(ack->number, std::memory_order_release);
@@ -647,11 +687,15 @@ public:
         return true;
     }
 
-    // Waits for the pong of the number; false on time-out.
-    bool waitForPong(std::uint32_t number, std::chrono::milliseconds timeout)
+    // Waits for the pong of the number: the time the handler took the
+    // latest pong, nothing on time-out.
+    std::optional<Clock::time_point> waitForPong(std::uint32_t number, std::chrono::milliseconds timeout)
     {
         std::unique_lock<std::mutex> lock(m_lock);
-        return m_changed.wait_for(lock, timeout, [&] { return m_pong >= number; });
+        if (!m_changed.wait_for(lock, timeout, [&] { return m_pong >= number; })) {
+            return std::nullopt;
+        }
+        return m_pongAt;
     }
 
     zel::events::IEventService* service = nullptr;
@@ -662,6 +706,7 @@ private:
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::uint32_t m_pong = 0;
+    Clock::time_point m_pongAt;
 };
 
 // Brings the node up as the base start-up does (event registry step, then
@@ -787,7 +832,7 @@ private:
         while (!m_ready && Clock::now() < deadline) {
             const std::uint32_t number = nextNumber();
             events()->publish(new BenchEvPing(number));
-            m_ready = m_handler.waitForPong(number, std::chrono::milliseconds(200));
+            m_ready = m_handler.waitForPong(number, std::chrono::milliseconds(200)).has_value();
         }
     }
 
@@ -809,14 +854,16 @@ void BM_EventRoundTrip(benchmark::State& state)
         return;
     }
     const BothSidesCpu cpu(pair.pid());
-    measureRoundTrips(state, kEventRoundTrips, [&pair]() -> std::optional<std::int64_t> {
+    measureRoundTrips(state, kEventRoundTrips, [&pair]() -> std::optional<RoundTripNanos> {
         const std::uint32_t number = pair.nextNumber();
         auto start = Clock::now();
         pair.events()->publish(new BenchEvPing(number));
-        if (!pair.handler().waitForPong(number, std::chrono::milliseconds(5000))) {
+        const std::optional<Clock::time_point> taken =
+            pair.handler().waitForPong(number, std::chrono::milliseconds(5000));
+        if (!taken) {
             return std::nullopt;
         }
-        return nanosSince(start);
+        return RoundTripNanos{nanosBetween(start, *taken), nanosSince(start)};
     });
     cpu.finish(state, state.iterations() * kEventRoundTrips);
 }
@@ -837,23 +884,39 @@ void BM_EventThroughput(benchmark::State& state)
     cpu.finish(state, state.iterations() * static_cast<std::int64_t>(kEventsPerRun));
 }
 
-// The packer's and the unpacker's work for one event, without the network and
-// the threads: a data event with the metadata of a published one (the node's
-// id and the time stamp) and its envelope's Qos, packed into its packet and
-// parsed back. CPU per event.
-void BM_EventPacket(benchmark::State& state)
+// A data event as the other node gets it: the metadata of a published one
+// (the node's id and the time stamp) in its envelope, with the envelope's Qos.
+boost::intrusive_ptr<zel::events::detail::DistributedDispatchEvent> benchEnvelope()
 {
     boost::intrusive_ptr<zel::events::Event> event(new BenchEvData(7));
     event->setDomain(zel::events::globalDomain());
     event->getMetaData().set<zel::events::NetGuidEntry>(zel::events::NetGuidKey, boost::uuids::uuid{});
     event->getMetaData().set<zel::events::TimeStampEntry>(zel::events::TimeStampKey,
                                                           zel::time::PerformanceCounter::instance().now());
-    zel::events::detail::DistributedDispatchEvent envelope(event, ModuleAddress::create(2), 0);
-    envelope.getMetaData().set<zel::events::QosEntry>(zel::events::QosKey, zel::events::Qos(3, 1));
+    boost::intrusive_ptr<zel::events::detail::DistributedDispatchEvent> envelope(
+        new zel::events::detail::DistributedDispatchEvent(event, ModuleAddress::create(2), 0));
+    envelope->getMetaData().set<zel::events::QosEntry>(zel::events::QosKey, zel::events::Qos(3, 1));
+    return envelope;
+}
+
+// The bytes of the data event's ENet packet.
+std::size_t eventPacketBytes()
+{
+    zel::events::detail::DistributedEventPacketBuilder builder(1024);
+    return builder.create(*benchEnvelope())->getENetPacket()->dataLength;
+}
+
+// The packer's and the unpacker's work for one event, without the network and
+// the threads: a data event with the metadata of a published one (the node's
+// id and the time stamp) and its envelope's Qos, packed into its packet and
+// parsed back. CPU per event.
+void BM_EventPacket(benchmark::State& state)
+{
+    const boost::intrusive_ptr<zel::events::detail::DistributedDispatchEvent> envelope = benchEnvelope();
     zel::events::detail::DistributedEventPacketBuilder builder(1024);
     const zel::events::detail::DistributedEventPacketParser parser;
     for (auto _ : state) {
-        const PacketPtr packet = builder.create(envelope);
+        const PacketPtr packet = builder.create(*envelope);
         benchmark::DoNotOptimize(parser.parse(*packet));
     }
 }
@@ -868,7 +931,7 @@ void BM_EnetRoundTrip(benchmark::State& state)
         return;
     }
     const BothSidesCpu cpu(pair.pid());
-    measureRoundTrips(state, kEnetRoundTrips, [&pair]() -> std::optional<std::int64_t> {
+    measureRoundTrips(state, kEnetRoundTrips, [&pair]() -> std::optional<RoundTripNanos> {
         auto start = Clock::now();
         pair.send(enetPacket(kPing));
         pair.flush();
@@ -877,7 +940,8 @@ void BM_EnetRoundTrip(benchmark::State& state)
         if (!pair.receive(&kind, &count, 5000) || kind != kPing) {
             return std::nullopt;
         }
-        return nanosSince(start);
+        const std::int64_t nanos = nanosSince(start);
+        return RoundTripNanos{nanos, nanos};
     });
     cpu.finish(state, state.iterations() * kEnetRoundTrips);
 }
@@ -890,25 +954,29 @@ void BM_ServiceRoundTrip(benchmark::State& state)
         return;
     }
     const BothSidesCpu cpu(pair.pid());
-    measureRoundTrips(state, kServiceRoundTrips, [&pair]() -> std::optional<std::int64_t> {
+    measureRoundTrips(state, kServiceRoundTrips, [&pair]() -> std::optional<RoundTripNanos> {
         const std::uint64_t before = pair.listener().pongs();
         auto start = Clock::now();
         pair.channel().send(servicePacket(kPing), 0);
-        if (!pair.listener().waitForPong(before, std::chrono::milliseconds(5000))) {
+        const std::optional<Clock::time_point> taken =
+            pair.listener().waitForPong(before, std::chrono::milliseconds(5000));
+        if (!taken) {
             return std::nullopt;
         }
-        return nanosSince(start);
+        return RoundTripNanos{nanosBetween(start, *taken), nanosSince(start)};
     });
     cpu.finish(state, state.iterations() * kServiceRoundTrips);
 }
 
-void BM_EnetThroughput(benchmark::State& state)
+// One-way packets of size bytes; CPU of both processes per packet.
+void measureEnetThroughput(benchmark::State& state, std::size_t size)
 {
     EnetPair pair;
     if (!pair.ready()) {
         state.SkipWithError("peer did not connect");
         return;
     }
+    const BothSidesCpu cpu(pair.pid());
     std::uint32_t sent = 0;
     std::uint32_t acked = 0;
     for (auto _ : state) {
@@ -916,7 +984,7 @@ void BM_EnetThroughput(benchmark::State& state)
         auto deadline = Clock::now() + std::chrono::seconds(60);
         while (acked != target) {
             while (sent != target && sent - acked < kWindow) {
-                pair.send(enetPacket(kData));
+                pair.send(enetPacket(kData, nullptr, size));
                 ++sent;
             }
             pair.flush();
@@ -931,6 +999,21 @@ void BM_EnetThroughput(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kPacketsPerRun);
+    cpu.finish(state, static_cast<std::int64_t>(state.iterations()) * kPacketsPerRun);
+}
+
+void BM_EnetThroughput(benchmark::State& state)
+{
+    measureEnetThroughput(state, kPayload);
+}
+
+// Bare ENet with packets of the data event's size: what the datagrams of the
+// events one way cost without the nodes' threads, packing and parsing.
+void BM_EnetEventSizedThroughput(benchmark::State& state)
+{
+    const std::size_t size = eventPacketBytes();
+    state.counters["packet_bytes"] = static_cast<double>(size);
+    measureEnetThroughput(state, size);
 }
 
 void BM_ServiceThroughput(benchmark::State& state)
@@ -948,6 +1031,7 @@ void BM_ServiceThroughput(benchmark::State& state)
 BENCHMARK(BM_EnetRoundTrip)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ServiceRoundTrip)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnetThroughput)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnetEventSizedThroughput)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ServiceThroughput)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EventRoundTrip)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EventThroughput)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
