@@ -439,6 +439,49 @@ PacketPtr servicePacket(std::uint8_t kind, const std::uint8_t* bytes = nullptr)
     return packet;
 }
 
+// The highest pong number taken so far and the time it was taken, for a
+// thread that waits for it. The waiter is woken outside the lock: woken under
+// it, it would sleep again on the mutex, one more switch in every round trip
+// measured.
+class PongClock {
+public:
+    void take(std::uint64_t number)
+    {
+        const Clock::time_point now = Clock::now();
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (number > m_number) {
+                m_number = number;
+                m_takenAt = now;
+            }
+        }
+        m_changed.notify_all();
+    }
+
+    // Waits until a pong of at least number is taken: the time the latest
+    // was, nothing on time-out.
+    std::optional<Clock::time_point> waitFor(std::uint64_t number, std::chrono::milliseconds timeout)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        if (!m_changed.wait_for(lock, timeout, [&] { return m_number >= number; })) {
+            return std::nullopt;
+        }
+        return m_takenAt;
+    }
+
+    std::uint64_t latest()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_number;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::uint64_t m_number = 0;
+    Clock::time_point m_takenAt;
+};
+
 // Either side's listener: the other process answers, this one records.
 class BenchServiceListener : public INetListener, public IPacketListener {
 public:
@@ -478,15 +521,8 @@ public:
             return;
         }
         if (kind == kPing) {
-            const Clock::time_point now = Clock::now();
-            {
-                std::lock_guard<std::mutex> lock(m_lock);
-                m_pongs++;
-                m_pongAt = now;
-            }
-            // Outside the lock: a waiter woken under it would sleep again on
-            // the mutex, one more switch in every round trip measured.
-            m_changed.notify_all();
+            // Packets come on the network worker only.
+            m_pongs.take(++m_pongsCounted);
         } else if (kind == kAck) {
             std::uint32_t count = 0;
             std::memcpy(&count, packet->getPayload() + 4, 4);
@@ -511,18 +547,10 @@ public:
     // took it, nothing on time-out.
     std::optional<Clock::time_point> waitForPong(std::uint64_t before, std::chrono::milliseconds timeout)
     {
-        std::unique_lock<std::mutex> lock(m_lock);
-        if (!m_changed.wait_for(lock, timeout, [&] { return m_pongs > before; })) {
-            return std::nullopt;
-        }
-        return m_pongAt;
+        return m_pongs.waitFor(before + 1, timeout);
     }
 
-    std::uint64_t pongs()
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_pongs;
-    }
+    std::uint64_t pongs() { return m_pongs.latest(); }
 
     std::atomic<std::uint32_t> acked {0};
 
@@ -533,8 +561,8 @@ private:
     std::condition_variable m_changed;
     std::shared_ptr<IServicePeer> m_peer;
     bool m_gone = false;
-    std::uint64_t m_pongs = 0;
-    Clock::time_point m_pongAt;
+    std::uint64_t m_pongsCounted = 0;
+    PongClock m_pongs;
 };
 
 int runServicePeer(int port, int otherPort)
@@ -669,16 +697,7 @@ public:
                 service->publish(new BenchEvAck(m_counted));
             }
         } else if (const auto* pong = dynamic_cast<const BenchEvPong*>(&event)) {
-            const Clock::time_point now = Clock::now();
-            {
-                std::lock_guard<std::mutex> lock(m_lock);
-                if (pong->number > m_pong) {
-                    m_pong = pong->number;
-                    m_pongAt = now;
-                }
-            }
-            // Outside the lock, as the packet listener's.
-            m_changed.notify_all();
+            m_pongs.take(pong->number);
         } else if (const auto* ack = dynamic_cast<const BenchEvAck*>(&event)) {
             acked.store(ack->number, std::memory_order_release);
         } else {
@@ -691,11 +710,7 @@ public:
     // latest pong, nothing on time-out.
     std::optional<Clock::time_point> waitForPong(std::uint32_t number, std::chrono::milliseconds timeout)
     {
-        std::unique_lock<std::mutex> lock(m_lock);
-        if (!m_changed.wait_for(lock, timeout, [&] { return m_pong >= number; })) {
-            return std::nullopt;
-        }
-        return m_pongAt;
+        return m_pongs.waitFor(number, timeout);
     }
 
     zel::events::IEventService* service = nullptr;
@@ -703,10 +718,7 @@ public:
 
 private:
     std::uint32_t m_counted = 0;
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    std::uint32_t m_pong = 0;
-    Clock::time_point m_pongAt;
+    PongClock m_pongs;
 };
 
 // Brings the node up as the base start-up does (event registry step, then
