@@ -9,13 +9,13 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ZelBasicTest/TempFolder.h"
 #include "remotefile/SlotDiskPeer.h"
 
 namespace {
@@ -32,8 +32,7 @@ std::string lower(std::string text)
 
 void writeBytes(const fs::path& path, const std::string& bytes)
 {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
+    TempFolder::writeFile(path.string(), bytes);
 }
 
 // A node: its program and folder, and its Slot1 disk.

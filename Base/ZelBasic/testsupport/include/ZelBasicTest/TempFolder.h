@@ -8,7 +8,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,12 +24,15 @@ class TempFolder {
 public:
     TempFolder() : TempFolder("zeltest-") {}
     // The folder's name is the prefix and six characters that make it new.
-    // The path stays empty when no folder could be made.
+    // The path stays empty when no folder could be made, which the
+    // standard error says with the cause (a full disk, for one).
     explicit TempFolder(const std::string& prefix)
     {
         std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
         if (::mkdtemp(pattern.data()) != nullptr) {
             m_path = pattern;
+        } else {
+            std::fprintf(stderr, "TempFolder: no folder %s can be made: %s\n", pattern.c_str(), std::strerror(errno));
         }
         const std::lock_guard<std::mutex> lock(held().mutex);
         held().folders.insert(this);
@@ -47,15 +53,22 @@ public:
     std::string file(const std::string& name) const { return m_path + "/" + name; }
 
     // The file at the native path holds the bytes and nothing else; its
-    // folders are made where missing.
+    // folders are made where missing. A write that fails says so on the
+    // standard error, with the cause.
     static void writeFile(const std::string& path, const std::string& bytes)
     {
         const std::filesystem::path folder = std::filesystem::path(path).parent_path();
         if (!folder.empty()) {
             std::filesystem::create_directories(folder);
         }
+        errno = 0;
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << bytes;
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "TempFolder: %s is not written: %s\n", path.c_str(),
+                         errno != 0 ? std::strerror(errno) : "the write failed");
+        }
     }
     // All bytes of the file at the native path; none when it cannot be read.
     static std::string readFile(const std::string& path)
