@@ -22,9 +22,8 @@ inline std::int64_t nowNs()
 enum class LatencyUnit { Nanoseconds, Microseconds };
 
 // Sorts the samples (nanoseconds) and sets the state's counters "p50_ns" and
-// "p99_ns", or "p50_us" and "p99_us" in microseconds. A run without samples
-// sets none.
-// The counters are named "<prefix>p50_us" and "<prefix>p99_us" (or _ns).
+// "p99_ns", or "p50_us" and "p99_us" in microseconds, each name after the
+// prefix. A run without samples sets none.
 inline void reportPercentiles(benchmark::State& state, std::vector<std::int64_t>& samplesNs,
                               LatencyUnit unit = LatencyUnit::Microseconds, const std::string& prefix = "")
 {
