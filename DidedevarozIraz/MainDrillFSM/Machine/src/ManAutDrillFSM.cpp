@@ -182,7 +182,10 @@ void ManAutDrillFSM::cycle()
     root->onSubStateCommand();
     root->onCycle();
 
-    if (!getDiagnostics()->driveIsAvailable()) {
+    // The drive motor diagnostics' supervision of the running drive: asked
+    // every cycle, it raises the drive's faults (the charge pump among them)
+    // and stops the feed while one stands.
+    if (!getDiagnostics()->isHydDriveWorking()) {
         stopFeed();
         setFeedActive(false);
         setAutoRotationOn(false);

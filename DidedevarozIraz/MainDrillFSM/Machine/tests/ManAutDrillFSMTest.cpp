@@ -194,7 +194,7 @@ TEST_F(ManAutDrillFSMTest, FeedIsStoppedEveryCycleWhileTheHydraulicDriveIsNotWor
     actions->setFeedActive(true);
     fsm->setFeedActive(true);
     fsm->setAutoRotationOn(true);
-    diagnostics.set("driveIsAvailable", false);
+    diagnostics.set("isHydDriveWorking", false);
     for (int i = 0; i < 3; ++i) {
         thrust.calls.clear();
         fsm->cycle();
@@ -203,7 +203,7 @@ TEST_F(ManAutDrillFSMTest, FeedIsStoppedEveryCycleWhileTheHydraulicDriveIsNotWor
         EXPECT_FALSE(fsm->isAutoRotationOn());
         EXPECT_EQ("DSSDrillForwardFeedAndRota", current());
     }
-    diagnostics.set("driveIsAvailable", true);
+    diagnostics.set("isHydDriveWorking", true);
     fsm->setFeedActive(true);
     thrust.calls.clear();
     fsm->cycle();

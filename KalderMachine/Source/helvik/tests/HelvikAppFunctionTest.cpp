@@ -515,16 +515,51 @@ void runTheWaterPumpForTheBailingWater(OperatorRun& run)
     EXPECT_FALSE(run.hasEvent(kWaterPressureHigh)) << run.state();
 }
 
-// The automatic shutdown switched on and the stop position set at the
-// crosshead while the drill feeds towards the rock: the sequence stops the
-// feed (EV_DRILL_STOP_POS_REACHED), backs off the set distance
-// (EV_AUTO_SHUTDOWN_START_BACKING_OFF), stops the drill
-// (EV_AUTO_SHUTDOWN_ROTATION) and turns off the rotation pump
-// (EV_AUTO_SHUTDOWN_ROTATION_PUMP) and the thrust pump
-// (EV_AUTO_SHUTDOWN_THRUST_PUMP), without EV_AUTO_SHUTDOWN_FAILED. Then,
-// with the back-off distance set to 0 for the next hole, the same without
-// backing off.
-void shutDownWithAndWithoutBackOff(OperatorRun& run)
+// EV_EMOTOR_LUBEMOTOR_ERROR (the lube motor not running when a drive
+// function asks for it) and EV_HYD_DRIVE_CHARGE_PUMP1_ERROR.
+constexpr int kLubeMotorError = 50;
+constexpr int kChargePumpError = 117;
+
+// How often the event was reported among the events read so far.
+int timesReported(OperatorRun& run, int id)
+{
+    run.hasEvent(id);
+    int count = 0;
+    const std::string head = eventHead(id);
+    for (std::size_t at = run.events().find(head); at != std::string::npos; at = run.events().find(head, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The drilling of docs/functions.md's automatic shutdown, in the words of
+// the README's drilling walk-through: the drill lever's knob to the left
+// edge (its rotation axis) starts the rotation, from there to the middle of
+// the top edge (its feed axis alone) the feed, and let go the feed and the
+// rotation hold on by themselves: the feed is locked, which the stop
+// position needs.
+void drillAndLetGoOfTheLever(OperatorRun& run)
+{
+    run.panel().drillLever(kLeverNeutral, 900, kLeverNeutral);
+    EXPECT_EQ("1", run.waitFor("DBI_DRILLING_ACTIVE", "1")) << run.state();
+    run.panel().drillLever(900, kLeverNeutral, kLeverNeutral);
+    EXPECT_EQ("1.000000e+000", run.waitForSignal("THRUST_CYL_FEED_DOWN", "1.000000e+000")) << run.state();
+    letGoOfTheLever(run, [&] { run.panel().drillLever(kLeverNeutral, kLeverNeutral, kLeverNeutral); });
+    EXPECT_EQ("1.000000e+000", run.signal("THRUST_CYL_FEED_DOWN")) << run.state();
+    EXPECT_EQ("1", run.item("DBI_DRILLING_ACTIVE")) << run.state();
+}
+
+// The walk-through of the automatic shutdown (docs/functions.md): switched
+// on, the feed locked as above, the stop position stored where the
+// crosshead stands. The sequence stops the feed (EV_DRILL_STOP_POS_REACHED),
+// backs off the set distance (EV_AUTO_SHUTDOWN_START_BACKING_OFF), stops
+// the drill (EV_AUTO_SHUTDOWN_ROTATION) and turns off the rotation pump,
+// the thrust pump and the lube pump (EV_AUTO_SHUTDOWN_ROTATION_PUMP,
+// _THRUST_PUMP, _LUBE_PUMP): the drive, thrust and lube motors stop, with
+// neither EV_AUTO_SHUTDOWN_FAILED nor a lube motor error. Then, with the
+// back-off distance set to 0 for the next hole, the same without backing
+// off, the motors started again from their keys.
+void shutDownAsTheWalkThroughSays(OperatorRun& run)
 {
     ASSERT_TRUE(run.display("DBI_AUTOSHUTDOWN_ACTIVE", "62", "1"));
     for (const bool backOff : {true, false}) {
@@ -533,7 +568,7 @@ void shutDownWithAndWithoutBackOff(OperatorRun& run)
             ASSERT_TRUE(run.display("DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE", "66", "0"));
         }
         ASSERT_NO_FATAL_FAILURE(run.enterDrillingMode());
-        ASSERT_NO_FATAL_FAILURE(run.drillFromTheLever());
+        ASSERT_NO_FATAL_FAILURE(drillAndLetGoOfTheLever(run));
         run.forgetEvents();
         ASSERT_TRUE(run.display("DBI_STORE_CURRENT_AS_AUTO_STOP_POS", "62", "1"));
         ASSERT_TRUE(run.waitForEvent(179)) << run.state();
@@ -552,18 +587,40 @@ void shutDownWithAndWithoutBackOff(OperatorRun& run)
         }
         EXPECT_TRUE(run.waitForEvent(181, seconds(30))) << run.state();
         EXPECT_TRUE(run.waitForEvent(182, seconds(5))) << run.state();
+        EXPECT_TRUE(run.waitForEvent(184, seconds(5))) << run.state();
         EXPECT_EQ("0", run.waitFor("DBI_HYDDRIVE_RUNNING", "0")) << run.state();
         EXPECT_EQ("0", run.waitFor("DBI_THRUST_MOTOR_RUNNING", "0")) << run.state();
-        EXPECT_FALSE(run.hasEvent(187)) << run.state();
-        // The sequence is back in its idle 20 s after its end.
+        EXPECT_EQ("0", run.waitFor("DBI_LUBE_MOTOR_RUNNING", "0")) << run.state();
+        // The sequence is back in its idle 20 s after its end; the motors
+        // stay off, and nothing asks for the lube motor meanwhile.
         run.app().waitFor("Program ended by signal", 0, seconds(20));
+        EXPECT_EQ("0", run.item("DBI_THRUST_MOTOR_RUNNING")) << run.state();
+        EXPECT_FALSE(run.hasEvent(187)) << run.state();
+        EXPECT_EQ(0, timesReported(run, kLubeMotorError)) << run.state();
     }
+    ASSERT_NO_FATAL_FAILURE(run.enterDrillingMode());
+    EXPECT_EQ("1", run.waitFor("DBI_LUBE_MOTOR_RUNNING", "1")) << run.state();
+}
+
+// The drive motor's charge pump supervised while the drive runs: the
+// charge pressure held at 0 in the rig, the charge pump fault is reported
+// once it has stood its time, once for the one fault.
+void loseTheChargePressure(OperatorRun& run)
+{
+    ASSERT_EQ("1", run.item("DBI_HYDDRIVE_RUNNING")) << run.state();
+    run.forgetEvents();
+    run.holdSignal("CHARGE_PRESSURE", "0.000000e+000");
+    EXPECT_EQ("0.000", run.waitFor("DBI_INP_V_CHARGE_PRESSURE", "0.000")) << run.state();
+    ASSERT_TRUE(run.waitForEvent(kChargePumpError)) << run.state();
+    run.app().waitFor("Program ended by signal", 0, seconds(3));
+    EXPECT_EQ(1, timesReported(run, kChargePumpError)) << run.state();
 }
 
 // One run of App and Helvik for the functions in turn: the stingers in the
 // set-up mode first (the base stingers, then on them the top stingers),
-// then the water in the drilling mode, as the automatic shutdown ends with
-// the motors off.
+// then the water in the drilling mode, the automatic shutdown, which ends
+// with the motors off, and with the motors started again the charge
+// pressure lost.
 TEST(HelvikAppFunctionTest, StingersWaterAndTheAutomaticShutdownFromThePanel)
 {
     OperatorRun run;
@@ -580,7 +637,11 @@ TEST(HelvikAppFunctionTest, StingersWaterAndTheAutomaticShutdownFromThePanel)
         SCOPED_TRACE("water pump and bailing");
         runTheWaterPumpForTheBailingWater(run);
     }
-    shutDownWithAndWithoutBackOff(run);
+    {
+        SCOPED_TRACE("automatic shutdown");
+        shutDownAsTheWalkThroughSays(run);
+    }
+    loseTheChargePressure(run);
 }
 
 // The derrick's positioning in a run of its own: it starts with the
