@@ -174,11 +174,11 @@ TEST(EventLogInSQLTest, RangesAfterAClear)
         std::int32_t outCount;
         bool reverse;
     };
-    for (const Case& c : {Case{0, 99, 0, true, 0, 2, false}, Case{1, 1, 0, true, 0, 1, false},
-                          Case{1, -5, 0, true, 0, 2, true}, Case{1, INT32_MIN, 0, true, 0, 2, true},
-                          Case{2, 1, 0, true, 1, 1, false},
-                          Case{3, 5, 0, true, 1, 1, false}, Case{3, -5, 1, true, 0, 2, true},
-                          Case{3, 5, 1, true, -1, 0, false}, Case{9, 5, 0, false, -1, 5, false}}) {
+    for (const Case& c :
+         {Case{0, 99, 0, true, 0, 2, false}, Case{1, 1, 0, true, 0, 1, false}, Case{1, -5, 0, true, 0, 2, true},
+          Case{1, INT32_MIN, 0, true, 0, 2, true}, Case{2, 1, 0, true, 1, 1, false}, Case{3, 5, 0, true, 1, 1, false},
+          Case{3, -5, 1, true, 0, 1, true}, Case{3, -5, 2, true, 1, 2, true}, Case{3, 5, 1, true, -1, 0, false},
+          Case{9, 5, 0, false, -1, 5, false}}) {
         std::int32_t count = c.count;
         std::int32_t start = -1;
         bool reverse = false;
