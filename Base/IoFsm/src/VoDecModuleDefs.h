@@ -10,13 +10,18 @@ template <class Decoder>
 VoDecModule<Decoder>::VoDecModule(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNumber, bool master,
                                   zel::io::IIoTable& table, DataBaseAccess database)
     : VoPdoModule(process, net, moduleNumber, ZelString(), -1, table, Decoder::kLayout.refused),
-      m_groups(makeGroups(net, moduleNumber, table, ownerIdent(process), database)), m_groupReceived{},
+      m_groups(makeGroups(net, moduleNumber, table, ownerIdent(process), database)),
+      m_groupReceived{},
       m_counters(Decoder::counterGroups(net, moduleNumber, table, ownerIdent(process), database)),
-      m_counterReceived(m_counters.size(), false), m_digin(net, moduleNumber, table, ownerIdent(process), database),
-      m_diginReceived(false), m_dout(net, moduleNumber, master, table, ownerIdent(process), database),
+      m_counterReceived(m_counters.size(), false),
+      m_digin(net, moduleNumber, table, ownerIdent(process), database),
+      m_diginReceived(false),
+      m_dout(net, moduleNumber, master, table, ownerIdent(process), database),
       m_initMessages(net, moduleNumber, master, table),
       m_feedOut(net, moduleNumber, master, table, ownerIdent(process), database),
-      m_status(net, moduleNumber, database), m_outputsWritten(false)
+      m_status(net, moduleNumber, database),
+      m_doutWritten(false),
+      m_feedOutWritten(false)
 {
     for (const VoDecConnection& connection : Decoder::kConnections) {
         connect(connection.functionCode, connection.dispatch);
@@ -55,16 +60,17 @@ template <class Decoder>
 bool VoDecModule<Decoder>::startCycle()
 {
     if (m_dout.hasItems()) {
-        m_dout.setFeedback(m_outputsWritten);
+        m_dout.setFeedback(m_doutWritten);
     }
     if (m_feedOut.hasItems()) {
-        m_feedOut.setFeedback(m_outputsWritten);
+        m_feedOut.setFeedback(m_feedOutWritten);
     }
     m_diginReceived = !m_digin.hasItems();
     for (std::size_t k = 0; k < kGroups; ++k) {
         m_groupReceived[k] = !m_groups[k]->hasItems();
     }
-    m_outputsWritten = false;
+    m_doutWritten = false;
+    m_feedOutWritten = false;
     m_counterReceived.assign(m_counters.size(), false);
     for (auto& group : m_groups) {
         group->clearNewReadings();
@@ -133,11 +139,12 @@ void VoDecModule<Decoder>::writeOutputs()
         m_dout.update();
         sendPart(m_dout, Decoder::kLayout.outputFunction, Decoder::DOut::kLength);
     }
+    m_doutWritten = true;
     if (m_feedOut.hasItems()) {
         m_feedOut.update();
         sendPart(m_feedOut, Decoder::kLayout.outputFunction, Decoder::FeedOut::kLength);
     }
-    m_outputsWritten = true;
+    m_feedOutWritten = true;
 }
 
 template <class Decoder>

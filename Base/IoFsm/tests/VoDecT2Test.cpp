@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Base/io/IoOutTimeoutException.h"
 #include "IoFsm/VoDecT2.h"
 #include "IoFsmTest/IoModuleRigs.h"
 #include "ZelBasicTest/FailedChecks.h"
@@ -93,6 +94,34 @@ TEST(VoDecT2Test, DigitalAndPwmOutputsByTheirKinds)
     ASSERT_EQ(2U, frames.size());
     EXPECT_EQ((DecFrame{0x00, 0x01, 0, 0, 0x40}), frames[0]);
     EXPECT_EQ((DecFrame{0x01, 0x7B, 0x00, 0xFA, 0x00, 0, 0}), frames[1]);
+}
+
+TEST(VoDecT2Test, AStalePwmOutputLeavesTheSentDigitalOutputsWritten)
+{
+    // Output 0 unsupervised, PWM output 0 stale after 500 ms.
+    DecT2ModuleRig rig;
+    rig.digitalOut(VoDecT2DigitalOut, 67, 0);
+    rig.point(VoDecT2PWM, 90, 302);
+    OutputAnalogDbTableItem* pwm = rig.fsm.table.addAnalogOutput(302, kOutFloatA, kAnalogFeedback, -1, -1, -1, 0, -1);
+    pwm->m_bSupervised = true;
+    pwm->m_lMaxAgeMs = 500;
+    VoDecT2& module = rig.make();
+    module.setOutputSupervision(true);
+    module.startCycle();
+    rig.io.output(kOutBool).setBool(true, 0, false, false);
+    rig.io.output(kOutFloatA).setFloat(10.0F, 0, false, false);
+    module.writeOutputs();
+    module.startCycle();
+    EXPECT_TRUE(rig.io.readBool(kFeedback, 0));
+    EXPECT_NE(0.0, rig.io.readFloat(kAnalogFeedback, 0));
+
+    rig.sent.clear();
+    rig.io.advance(600);
+    EXPECT_THROW(module.writeOutputs(), zel::iofsm::IoOutTimeoutException);
+    ASSERT_EQ(1U, rig.frames(4).size()) << "the digital frame went out before the PWM part";
+    module.startCycle();
+    EXPECT_TRUE(rig.io.readBool(kFeedback, 0)) << "the digital outputs were written";
+    EXPECT_EQ(0.0, rig.io.readFloat(kAnalogFeedback, 0)) << "the PWM outputs were not";
 }
 
 } // namespace

@@ -206,7 +206,10 @@ TEST(RigDataPointCatalogTest, EdgeRows)
     // the feed ramps down over 2.5 s, the stop watch shows up to 10 h, the
     // automatic traverse and the drive's speed ramp are on on a fresh
     // machine. The automatic shutdown's times, back-off and feed, and its
-    // steps are shown.
+    // steps are shown. The position's brake zones and automatic stops (a
+    // zone of 0 lets an automatic traverse run up to the stop), the feed's
+    // percentages and forces, the rotation switch, the display's force
+    // scale, and the functions that are on on a fresh machine.
     const struct {
         const char* name;
         double minimum, initial, maximum;
@@ -241,6 +244,20 @@ TEST(RigDataPointCatalogTest, EdgeRows)
         {"DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE", 0, 50, 1500},
         {"DBI_AUTO_SHUTDOWN_FEED_AT_BACK_OFF", 0, 50, 100},
         {"DBI_AUTO_SHUTDOWN_SHOW_INFO_MESSAGES", 0, 1, 1},
+        {"DBI_UPPER_BREAK_DISTANCE", 0, 200, 9999},
+        {"DBI_LOWER_BREAK_DISTANCE", 0, 200, 9999},
+        {"DBI_DRI_AUTO_STOP_LIMIT_UPWARDS_DRILLING", 0, 1700, 900000},
+        {"DBI_DRI_AUTO_STOP_LIMIT_DOWNWARDS_DRILLING", 0, 0, 900000},
+        {"DBI_USED_FEED_FLOW", 0, 0, 100},
+        {"DBI_THRUST_LEVER_FEED_PRES", 0, 0, 100},
+        {"DBI_DRI_SIGNED_NET_FORCE_IN_KN", -900000, 0, 999999},
+        {"DBI_SW_ROTATION", 0, 0, 2},
+        {"DBI_MWD_DESTINATION", 0, 0, 20},
+        {"DBI_GUI_MAX_FORCE", 0, 600, 10000},
+        {"DBI_GUI_YELLOW_LINE_FORCE", 0, 300, 10000},
+        {"DBI_GUI_GREEN_LINE_FORCE", 0, 200, 10000},
+        {"DBI_DRI_ANTI_JAM_ON", 0, 1, 1},
+        {"DBI_HLM_ON", 0, 1, 1},
     };
     for (const auto& o : owned) {
         const DataBaseTableItem& row = rows.at(o.name);
@@ -248,6 +265,9 @@ TEST(RigDataPointCatalogTest, EdgeRows)
         EXPECT_EQ(o.initial, row.defaultValues[0]) << o.name;
         EXPECT_EQ(o.maximum, row.maxValue) << o.name;
     }
+    const DataBaseTableItem& ramp = rows.at("DBI_BFC_USE_RAMP_SETPOINT_AT_RESTART");
+    EXPECT_EQ(1.0, ramp.defaultValues[0]);
+    EXPECT_EQ(1.0, ramp.defaultValues[1]);
     // The gearbox's: a fresh machine starts in gear 1 with its ratios.
     EXPECT_EQ(1.0, rows.at("DBI_HYD_GEAR_ENABLED").defaultValues[0]);
     EXPECT_EQ(2.0, rows.at("DBI_HYD_GEAR_ENABLED").maxValue);
@@ -294,5 +314,5 @@ TEST(RigDataPointCatalogTest, RowsWithOpenLimitsAreMarked)
         open += line.substr(line.rfind(',') + 1) == "1" ? 1 : 0;
     }
     EXPECT_EQ(1661, rows);
-    EXPECT_EQ(498, open);
+    EXPECT_EQ(482, open);
 }

@@ -117,25 +117,10 @@ bool EventLogInNVRam::getRange(std::int32_t type, std::int32_t& count, std::int3
     if (type != 3) {
         return false;
     }
-    std::int64_t wanted = count;
-    const std::int64_t next = m_nextEntryId;
-    const std::int64_t oldest = next - m_count;
-    const std::int64_t from = fromId;
-    if (from <= oldest) {
-        start = m_tail;
-        // Never more than the ring holds, however far back the from-id lies.
-        wanted = reverse ? 0 : std::min<std::int64_t>(m_count, std::max<std::int64_t>(0, wanted + from - oldest - 1));
-    } else if (from >= next - 1) {
-        wanted = 0;
-    } else {
-        const std::int64_t distance = reverse ? next - from + 1 : next - from - 1;
-        const std::int64_t first = m_head - distance;
-        start = static_cast<std::int32_t>(first < 0 ? first + m_capacity : first);
-        // Forwards the entries after from-id run to the newest,
-        // backwards the entries before it to the oldest.
-        wanted = std::min(wanted, reverse ? from - oldest : distance);
+    rangeAroundId(std::int64_t{m_nextEntryId} - m_count, m_count, fromId, reverse, count, fromOldest);
+    if (count > 0) {
+        start = wrap(m_tail + fromOldest);
     }
-    count = static_cast<std::int32_t>(wanted);
     return true;
 }
 

@@ -97,13 +97,7 @@ bool EventLogInSQL::getRange(std::int32_t type, std::int32_t& count, std::int32_
     if (type != 3) {
         return false;
     }
-    const std::int64_t next = static_cast<std::int64_t>(fromId) + (reverse ? -1 : 1);
-    if (next >= m_firstEntryId && next < static_cast<std::int64_t>(m_firstEntryId) + n) {
-        start = static_cast<std::int32_t>(next - m_firstEntryId);
-        count = std::min(count, n - start);
-    } else {
-        count = 0;
-    }
+    rangeAroundId(m_firstEntryId, n, fromId, reverse, count, start);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The rewrite and the seal of SYSCONF.TXT on a real file.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,17 @@ TEST_F(ConfigurationFileTest, ARewriteTheDiskCannotHoldLeavesTheOriginalFile)
     EXPECT_NE(printed.text().find("Configuration error: Rewrite of SYSCONF.TXT failed, restored from SYSCONF.BAK\n"),
               std::string::npos)
         << printed.text();
+}
+
+TEST_F(ConfigurationFileTest, AFailedBackupLeavesTheFileAsItWas)
+{
+    // A folder of the backup's name: the copy cannot be made.
+    const std::string original = "DISP_1 1\r\nBOOM_1 1\r\n";
+    writeFile(original);
+    ASSERT_TRUE(std::filesystem::create_directory(disk.native("SYSCONF.BAK")));
+    EXPECT_FALSE(loadAndSettle());
+    EXPECT_EQ(disk.read("SYSCONF.TXT"), original);
+    EXPECT_NE(printed.text().find("Configuration error: Backup failed\n"), std::string::npos) << printed.text();
 }
 
 TEST_F(ConfigurationFileTest, NothingIsRewrittenForTwoValueLinesOrDefaults)

@@ -132,6 +132,14 @@ TEST(EventLogInSQLTest, TheFullCacheIsCutToItsNewestRows)
     }
     EXPECT_EQ(store.getCount(), 269);
     EXPECT_EQ(table.count(), 269);
+    // Backwards from id 1 of the full cache: id 0 alone, not then the
+    // newest entries at the far end of the cache.
+    std::int32_t back = -5;
+    std::int32_t from = -1;
+    bool backwards = false;
+    ASSERT_TRUE(store.getRange(3, back, 1, from, backwards));
+    EXPECT_EQ(0, from);
+    EXPECT_EQ(1, back);
     store.add(entryFor(269));
     EXPECT_EQ(store.getCount(), 243);
     EXPECT_EQ(table.count(), 243) << "242 newest rows and the new one";
@@ -149,6 +157,11 @@ TEST(EventLogInSQLTest, TheFullCacheIsCutToItsNewestRows)
     EXPECT_EQ(start, 238);
     EXPECT_EQ(count, 5);
     EXPECT_FALSE(reverse);
+    // A reader whose last entry (id 10) was cut goes on from the oldest.
+    count = 5;
+    ASSERT_TRUE(store.getRange(3, count, 10, start, reverse));
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(count, 5);
 }
 
 TEST(EventLogInSQLTest, RangesAfterAClear)
@@ -174,11 +187,11 @@ TEST(EventLogInSQLTest, RangesAfterAClear)
         std::int32_t outCount;
         bool reverse;
     };
-    for (const Case& c : {Case{0, 99, 0, true, 0, 2, false}, Case{1, 1, 0, true, 0, 1, false},
-                          Case{1, -5, 0, true, 0, 2, true}, Case{1, INT32_MIN, 0, true, 0, 2, true},
-                          Case{2, 1, 0, true, 1, 1, false},
-                          Case{3, 5, 0, true, 1, 1, false}, Case{3, -5, 1, true, 0, 2, true},
-                          Case{3, 5, 1, true, -1, 0, false}, Case{9, 5, 0, false, -1, 5, false}}) {
+    for (const Case& c :
+         {Case{0, 99, 0, true, 0, 2, false}, Case{1, 1, 0, true, 0, 1, false}, Case{1, -5, 0, true, 0, 2, true},
+          Case{1, INT32_MIN, 0, true, 0, 2, true}, Case{2, 1, 0, true, 1, 1, false}, Case{3, 5, 0, true, 1, 1, false},
+          Case{3, -5, 1, true, 0, 1, true}, Case{3, -5, 2, true, 1, 2, true}, Case{3, 5, 1, true, -1, 0, false},
+          Case{3, 5, -3, true, 0, 2, false}, Case{9, 5, 0, false, -1, 5, false}}) {
         std::int32_t count = c.count;
         std::int32_t start = -1;
         bool reverse = false;

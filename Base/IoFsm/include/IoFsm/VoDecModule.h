@@ -98,7 +98,10 @@ protected:
     typename Decoder::InitMessages m_initMessages;
     typename Decoder::FeedOut m_feedOut;
     Status m_status;
-    bool m_outputsWritten;
+    // Each output message's own: a part that throws in its update leaves
+    // the one sent before it written.
+    bool m_doutWritten;
+    bool m_feedOutWritten;
 
 private:
     static Groups makeGroups(std::int32_t net, std::int32_t moduleNumber, zel::io::IIoTable& table,

@@ -32,9 +32,8 @@ public:
 
     void add(EventEntry entry) override;
     bool getEntry(EventEntry& entry, std::int32_t index) override;
-    // Type 3 with a from-id inside the ring counts at most the entries
-    // after it (before it, backwards); a from-id at or before the oldest
-    // starts at the oldest and counts at most the entries held.
+    // Type 3 as every log answers it (rangeAroundId, OrderedRange.h), the
+    // index taken round the ring.
     bool getRange(std::int32_t type, std::int32_t& count, std::int32_t fromId, std::int32_t& start,
                   bool& reverse) override;
     // Clears every slot's used flag in NV-RAM; ids start at 0 again.

@@ -46,6 +46,26 @@ inline bool orderedRange(std::int32_t type, std::int32_t n, std::int32_t& count,
     }
 }
 
+// Type 3 of a log whose n entries hold the consecutive ids oldestId to
+// oldestId + n - 1: forwards the entries after the id fromId, oldest first;
+// backwards those before it, newest first. A from-id beyond the held ids
+// reads from the nearest end, so a reader whose last entry has left the log
+// goes on from the oldest. The count is clipped to the entries there are
+// (0 when there is none, the index then left as it is).
+inline void rangeAroundId(std::int64_t oldestId, std::int32_t n, std::int32_t fromId, bool reverse, std::int32_t& count,
+                          std::int32_t& start)
+{
+    const std::int64_t newestId = oldestId + n - 1;
+    const std::int64_t first = reverse ? std::min<std::int64_t>(std::int64_t{fromId} - 1, newestId)
+                                       : std::max<std::int64_t>(std::int64_t{fromId} + 1, oldestId);
+    if (first < oldestId || first > newestId) {
+        count = 0;
+        return;
+    }
+    start = static_cast<std::int32_t>(first - oldestId);
+    count = std::min(count, reverse ? start + 1 : n - start);
+}
+
 } // namespace zel::eventreport
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
+#include "ZelGeneral/fsm/detail/IndexCheck.h"
 
 namespace zel::fsm::detail {
 
@@ -9,7 +10,7 @@ namespace {
 
 [[noreturn]] void throwNoIndex(int line)
 {
-    throw zel::assert::AssertIndexWithinBoundsFailure<int>(__FILE__, line, "i", 0, 0, 0);
+    throw zel::assert::AssertIndexWithinBoundsFailure<int>(kStateSource, line, "i", 0, 0, 0);
 }
 
 } // namespace
@@ -27,7 +28,7 @@ History::History(const ZelString& name, IState* pOwner)
 
 void History::setSuperState(IState* /*pState*/)
 {
-    throw zel::exception::IllegalStateException(__FILE__, __LINE__,
+    throw zel::exception::IllegalStateException(kStateSource, 89,
                                                 "Cannot not set super state of a History pseudo state.");
 }
 
@@ -38,12 +39,12 @@ IState* History::getSubState(unsigned int /*i*/) const
 
 IExternalTransition* History::getExternalTransition(unsigned int /*i*/) const
 {
-    throwNoIndex(__LINE__);
+    throwNoIndex(101);
 }
 
 IInternalTransition* History::getInternalTransition(unsigned int /*i*/) const
 {
-    throwNoIndex(__LINE__);
+    throwNoIndex(109);
 }
 
 IInitialTransition* History::getInitialTransition() const
@@ -53,22 +54,22 @@ IInitialTransition* History::getInitialTransition() const
 
 void History::setDeepHistory(IState* /*pState*/)
 {
-    throw zel::exception::IllegalStateException(__FILE__, __LINE__, "Cannot not set history of History pseudo state.");
+    throw zel::exception::IllegalStateException(kStateSource, 119, "Cannot not set history of History pseudo state.");
 }
 
 void History::setShallowHistory(IState* /*pState*/)
 {
-    throw zel::exception::IllegalStateException(__FILE__, __LINE__, "Cannot not set history of History pseudo state.");
+    throw zel::exception::IllegalStateException(kStateSource, 129, "Cannot not set history of History pseudo state.");
 }
 
 const zel::util::TypeInfo& History::getDeferredEvent(unsigned int /*i*/) const
 {
-    throwNoIndex(__LINE__);
+    throwNoIndex(137);
 }
 
 void History::setDepth(unsigned int /*depth*/)
 {
-    throw zel::exception::IllegalStateException(__FILE__, __LINE__, "Cannot not set depth of a History pseudo state.");
+    throw zel::exception::IllegalStateException(kStateSource, 77, "Cannot not set depth of a History pseudo state.");
 }
 
 } // namespace zel::fsm::detail

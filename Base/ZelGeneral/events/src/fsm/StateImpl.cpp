@@ -52,7 +52,7 @@ void StateImpl::setDepth(unsigned int depth)
 
 bool StateImpl::addSubState(IState* pSubState)
 {
-    zel::assert::assertNotNull(pSubState, "pSubState", __FILE__, __LINE__);
+    zel::assert::assertNotNull(pSubState, "pSubState", kStateSource, 249);
     if (!appendUnique(m_subStates, pSubState)) {
         return false;
     }
@@ -62,13 +62,13 @@ bool StateImpl::addSubState(IState* pSubState)
 
 bool StateImpl::addTransition(IExternalTransition* pTransition)
 {
-    zel::assert::assertNotNull(pTransition, "pTransition", __FILE__, __LINE__);
+    zel::assert::assertNotNull(pTransition, "pTransition", kStateSource, 294);
     return appendUnique(m_externals, pTransition);
 }
 
 bool StateImpl::addTransition(IInternalTransition* pTransition)
 {
-    zel::assert::assertNotNull(pTransition, "pTransition", __FILE__, __LINE__);
+    zel::assert::assertNotNull(pTransition, "pTransition", kStateSource, 311);
     return appendUnique(m_internals, pTransition);
 }
 

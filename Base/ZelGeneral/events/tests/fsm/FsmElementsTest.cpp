@@ -206,5 +206,38 @@ TEST(StateTest, HistoryPseudoStateRefusesToBeAState)
     }
 }
 
+TEST(StateTest, FailedChecksNameTheStateSourceAndItsLine)
+{
+    State<IFsm> s("S", nullptr);
+    IState* history = s.getDeepHistory();
+    const struct {
+        std::function<void()> call;
+        const char* where;
+    } failures[] = {
+        {[&] { s.addSubState(nullptr); }, "StateImpl(249)"},
+        {[&] { s.getSubState(0); }, "StateImpl(269)"},
+        {[&] { s.addTransition(static_cast<zel::fsm::IExternalTransition*>(nullptr)); }, "StateImpl(294)"},
+        {[&] { s.getExternalTransition(0); }, "StateImpl(305)"},
+        {[&] { s.addTransition(static_cast<zel::fsm::IInternalTransition*>(nullptr)); }, "StateImpl(311)"},
+        {[&] { s.getInternalTransition(0); }, "StateImpl(322)"},
+        {[&] { s.getDeferredEvent(0); }, "StateImpl(368)"},
+        {[&] { history->setDepth(4); }, "StateImpl(77)"},
+        {[&] { history->setSuperState(&s); }, "StateImpl(89)"},
+        {[&] { history->getExternalTransition(0); }, "StateImpl(101)"},
+        {[&] { history->getInternalTransition(0); }, "StateImpl(109)"},
+        {[&] { history->setDeepHistory(&s); }, "StateImpl(119)"},
+        {[&] { history->setShallowHistory(&s); }, "StateImpl(129)"},
+        {[&] { history->getDeferredEvent(0); }, "StateImpl(137)"},
+    };
+    for (const auto& f : failures) {
+        try {
+            f.call();
+            ADD_FAILURE() << f.where << ": nothing thrown";
+        } catch (const std::exception& failure) {
+            EXPECT_NE(std::string::npos, std::string(failure.what()).find(f.where)) << failure.what();
+        }
+    }
+}
+
 } // namespace
 } // namespace fsmtest

@@ -6,6 +6,10 @@
 
 namespace zel::fsm::detail {
 
+// The source that the failed checks of states and history pseudo-states
+// name, with their fixed lines.
+inline constexpr char kStateSource[] = "Include/fsm/detail/StateImpl";
+
 [[noreturn]] void throwIndexOutOfBounds(const char* file, int line, unsigned int i, unsigned int count);
 
 inline void checkIndex(const char* file, int line, unsigned int i, unsigned int count)

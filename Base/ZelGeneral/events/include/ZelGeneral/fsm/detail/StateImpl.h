@@ -35,25 +35,25 @@ public:
     unsigned int getSubStateCount() const { return static_cast<unsigned int>(m_subStates.size()); }
     IState* getSubState(unsigned int i) const
     {
-        checkIndex(__FILE__, __LINE__, i, getSubStateCount());
+        checkIndex(kStateSource, 269, i, getSubStateCount());
         return m_subStates[i];
     }
     unsigned int getExternalTransitionCount() const { return static_cast<unsigned int>(m_externals.size()); }
     IExternalTransition* getExternalTransition(unsigned int i) const
     {
-        checkIndex(__FILE__, __LINE__, i, getExternalTransitionCount());
+        checkIndex(kStateSource, 305, i, getExternalTransitionCount());
         return m_externals[i];
     }
     unsigned int getInternalTransitionCount() const { return static_cast<unsigned int>(m_internals.size()); }
     IInternalTransition* getInternalTransition(unsigned int i) const
     {
-        checkIndex(__FILE__, __LINE__, i, getInternalTransitionCount());
+        checkIndex(kStateSource, 322, i, getInternalTransitionCount());
         return m_internals[i];
     }
     unsigned int getDeferredEventCount() const { return static_cast<unsigned int>(m_deferredEvents.size()); }
     const zel::util::TypeInfo& getDeferredEvent(unsigned int i) const
     {
-        checkIndex(__FILE__, __LINE__, i, getDeferredEventCount());
+        checkIndex(kStateSource, 368, i, getDeferredEventCount());
         return m_deferredEvents[i];
     }
 
