@@ -286,9 +286,10 @@ std::string waitForBailingFlowThroughOta(TcpLine& line, const std::string& value
     return reply;
 }
 
-// The item is written through the OTA server right before SIGTERM, and the
-// next App in the same working folder reads it back.
-TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
+// The item is written through the OTA server right before the signal that
+// ends App and Helvik, and the next App in the same working folder reads it
+// back.
+void restartKeepsAnNvItemWrittenBeforeTheEnd(int signal)
 {
     const std::string written = ",6c,00000159,*";
     RigRun rig;
@@ -303,13 +304,25 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
         EXPECT_NE(std::string::npos, bailingFlowThroughOta(otaLine).find(written));
         rig.closeLines();
     }
-    rig.end();
+    rig.end(signal);
 
     ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kOtaLine));
     TcpLine& otaLine = rig.otaLine();
     const std::string kept = waitForBailingFlowThroughOta(otaLine, written);
     EXPECT_NE(std::string::npos, kept.find(written)) << kept << "\n" << rig.app().output().substr(0, 20000);
     rig.end();
+}
+
+TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
+{
+    restartKeepsAnNvItemWrittenBeforeTheEnd(SIGTERM);
+}
+
+// A closed terminal (SIGHUP) ends both programs as SIGTERM does: their end
+// line, the NV-RAM brought up to date.
+TEST(HelvikAppRestartTest, AClosedTerminalEndsBothProgramsAndKeepsWhatWasWritten)
+{
+    restartKeepsAnNvItemWrittenBeforeTheEnd(SIGHUP);
 }
 
 // The net master killed while App runs under its alive supervision: App

@@ -337,25 +337,26 @@ public:
         m_hvkLine->send(hvk("31", ""));
         return m_hvkLine->readBetween("$01B1:", "*0000\r\n", std::chrono::seconds(20));
     }
-    // SIGTERM: App stops its outputs and ends with status 0 within 5 s.
-    void endApp()
+    // SIGTERM (or the signal given): App stops its outputs and ends with
+    // status 0 within 5 s.
+    void endApp(int signal = SIGTERM)
     {
-        m_app->signal(SIGTERM);
+        m_app->signal(signal);
         // -1 for an App still running after 5 s.
         const int status = m_app->waitForExit(std::chrono::seconds(5));
         EXPECT_EQ(0, status) << m_app->output().substr(m_app->output().size() > 6000 ? m_app->output().size() - 6000
                                                                                      : 0);
-        const std::size_t ended = m_app->output().find("Program ended by signal 15");
+        const std::size_t ended = m_app->output().find("Program ended by signal " + std::to_string(signal));
         EXPECT_NE(std::string::npos, ended);
         // The outputs stopped as on a disable-output mail.
         EXPECT_NE(std::string::npos, m_app->output().find("Emergency stop in IOFSM", ended));
     }
-    void endHelvik() { endHelvikTestProgram(*m_helvik, SIGTERM); }
+    void endHelvik(int signal = SIGTERM) { endHelvikTestProgram(*m_helvik, signal); }
     // App first, then Helvik.
-    void end()
+    void end(int signal = SIGTERM)
     {
-        endApp();
-        endHelvik();
+        endApp(signal);
+        endHelvik(signal);
     }
     // The simulator's control variables that the run script gives a new
     // run folder, on Helvik's disk 2; read when Helvik starts.
