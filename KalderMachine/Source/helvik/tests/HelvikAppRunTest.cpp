@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -261,6 +262,68 @@ TEST(HelvikAppRunTest, EachElementOfAnItemIsWrittenAndReadBackThroughTheOtaServe
     otaLine.send(ota("11", "2,DBI_DRI_BFC_USER_MAX_WOB,0,"));
     EXPECT_EQ("$0191:01,ffffffff,00,ff,*", otaLine.readBetween("$0191:01,", "*", seconds(10)));
     EXPECT_EQ("2.5000e+002", otaValue(otaLine, "DBI_DRI_BFC_USER_MAX_WOB", 0));
+
+    rig.end();
+}
+
+// The parameter writer as the run script starts it, over App's request
+// server: an element from 10 on reaches that element (the request takes it
+// in hexadecimal) and a unit is the unit's copy (0 the own one, 1 the
+// second, which this node does not hold). A writing stopped by a signal
+// says so and names the first line not written, blaming no value.
+TEST(HelvikParameterWriterTest, ReachesEveryElementAndSaysWhenItIsStopped)
+{
+    const std::string item = "DBI_CALIBRATION_POINTS_Y155_CURRENT";
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kNoLines));
+    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
+    std::string sixteen;
+    {
+        TcpLine otaLine(kAppOtaPort, testLoopbackAddress());
+        sixteen = otaValue(otaLine, item, 16);
+        ASSERT_NE("", sixteen);
+        ASSERT_NE("1.2345e+003", sixteen);
+    }
+    const std::string folder = rig.appFolder().path;
+    std::ofstream(folder + "/elements.txt") << item << " 0 10 = 1234.5\n"
+                                            << item << " 0 13 = 1200.5\n"
+                                            << item << " 1 2 = 5\n";
+    {
+        ChildProgram writer(kParameterWriter, {"-a", testLoopbackAddress(), folder + "/elements.txt"}, folder,
+                            rig.environment());
+        EXPECT_EQ(1, writer.waitForExit(std::chrono::minutes(1))) << writer.output();
+        const std::string said = writer.output();
+        EXPECT_NE(std::string::npos, said.find(item + " 0 10 = 1234.5\n")) << said;
+        EXPECT_NE(std::string::npos, said.find(item + " 0 13 = 1200.5\n")) << said;
+        EXPECT_NE(std::string::npos, said.find("elements.txt:3: App has no element 2 of " + item + " on unit 1"))
+            << said;
+        EXPECT_NE(std::string::npos, said.find("the parameters are written but for what is said above: 2 values, "
+                                               "1 line not\n"))
+            << said;
+    }
+    {
+        TcpLine otaLine(kAppOtaPort, testLoopbackAddress());
+        EXPECT_EQ("1.2345e+003", otaValue(otaLine, item, 10));
+        EXPECT_EQ("1.2005e+003", otaValue(otaLine, item, 13));
+        EXPECT_EQ(sixteen, otaValue(otaLine, item, 16));
+    }
+
+    {
+        std::ofstream many(folder + "/many.txt");
+        for (int i = 0; i < 20000; ++i) {
+            many << item << " 0 " << i % 50 << " = " << 100 + i % 7 << "\n";
+        }
+    }
+    ChildProgram writer(kParameterWriter, {"-a", testLoopbackAddress(), folder + "/many.txt"}, folder,
+                        rig.environment());
+    ASSERT_NE(std::string::npos, writer.waitFor(item + " 0 1 = 101\n", 0, seconds(60))) << writer.output();
+    writer.signal(SIGTERM);
+    EXPECT_EQ(128 + SIGTERM, writer.waitForExit()) << writer.output();
+    const std::string said = writer.output();
+    EXPECT_NE(std::string::npos, said.find("the run was stopped (SIGTERM) while the parameters were written: ")) << said;
+    EXPECT_NE(std::string::npos, said.find(" written, the lines from " + folder + "/many.txt:")) << said;
+    EXPECT_EQ(std::string::npos, said.find("outside its limits")) << said;
+    EXPECT_EQ(std::string::npos, said.find("the parameters are written")) << said;
 
     rig.end();
 }

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,18 @@ inline std::string hvk(const std::string& command, const std::string& arguments)
 }
 
 // An OTA request frame (checksums are not checked by default).
+// A request field in hexadecimal, as the request server reads the element.
+inline std::string hexOf(int number)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(number));
+    return text;
+}
+
+// The parameter writer of the run script.
+inline const std::string kParameterWriter =
+    (std::filesystem::path(KALDER_RUN_SCRIPT).parent_path() / "write-parameters").string();
+
 inline std::string ota(const std::string& type, const std::string& fields)
 {
     return "$01" + type + ":" + fields + "*0000\r\n";
@@ -168,7 +181,7 @@ inline std::vector<std::uint8_t> leverAxesFrame(int x, int y, int z)
 inline std::string otaValue(TcpLine& line, const std::string& item, int element,
                             std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
-    line.send(ota("11", "0," + item + "," + std::to_string(element) + ","));
+    line.send(ota("11", "0," + item + "," + hexOf(element) + ","));
     const std::string reply = line.readBetween("$0191:", "\r\n", limit);
     std::size_t from = reply.find(':');
     for (int field = 0; field < 4 && from != std::string::npos; ++field) {
@@ -206,7 +219,7 @@ inline std::string waitForOtaValue(TcpLine& line, const std::string& item, int e
 inline std::string writeOtaValue(TcpLine& line, const std::string& item, int element, const char* type,
                                  const std::string& value, const std::string& readBack)
 {
-    line.send(ota("10", "0," + item + "," + std::to_string(element) + "," + type + "," + value + ","));
+    line.send(ota("10", "0," + item + "," + hexOf(element) + "," + type + "," + value + ","));
     return waitForOtaValue(line, item, element, readBack);
 }
 
@@ -398,8 +411,6 @@ public:
 
 private:
     static inline const std::string kLongIdleSeconds = "600";
-    static inline const std::string kParameterWriter =
-        (std::filesystem::path(KALDER_RUN_SCRIPT).parent_path() / "write-parameters").string();
 
     HelvikTestFolder m_bus;
     HelvikTestFolder m_helvikFolder;
