@@ -208,8 +208,8 @@ TEST_F(ControlVariablesTest, TheFileKeepsLoadedAndChangedVariablesAcrossRestarts
 TEST_F(ControlVariablesTest, TheFirstStoreKeepsTheEntriesNotStoredYet)
 {
     disks.write(2, "CONTROLVARIABLES.XML",
-                fileOf(entry("long", "Length", "12") + entry("long", "Turns", "-3") + entry("double", "LubeOilFlow", "2.5") +
-                       entry("bool", "Pump", "1")));
+                fileOf(entry("long", "Length", "12") + entry("long", "Turns", "-3") +
+                       entry("double", "LubeOilFlow", "2.5") + entry("bool", "Pump", "1")));
     ControlVariableFile file(&disks);
     file.reportFaults();
     file.storeLong(ZelString("Length"), 12);

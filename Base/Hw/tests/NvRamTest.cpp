@@ -302,8 +302,10 @@ TEST_F(NvRamTest, AStartFromAFaultyJournalKeepsTheItemsUnlessItsRangeLiesOutside
         const char* fault;
         const char* ignored;
     } cases[] = {
-        {"a state no write leaves", 0x12345678u, 0, 0, "", "holds a write journal in a state no write leaves (0x12345678)"},
-        {"all ones", 0xFFFFFFFFu, kJournal, kBankSize, "", "holds a write journal in a state no write leaves (0xFFFFFFFF)"},
+        {"a state no write leaves", 0x12345678u, 0, 0, "",
+         "holds a write journal in a state no write leaves (0x12345678)"},
+        {"all ones", 0xFFFFFFFFu, kJournal, kBankSize, "",
+         "holds a write journal in a state no write leaves (0xFFFFFFFF)"},
         {"finished, into the journal bank", NvRam::kStateComplete, kJournal, 0, outside, ""},
         {"finished, past the bank's end", NvRam::kStateComplete, 0, kBankSize - 3, outside, ""},
     };

@@ -297,8 +297,9 @@ TEST(HelvikParameterWriterTest, ReachesEveryElementAndSaysWhenItIsStopped)
         EXPECT_NE(std::string::npos, said.find(item + " 0 13 = 1200.5\n")) << said;
         EXPECT_NE(std::string::npos, said.find("elements.txt:3: App has no element 2 of " + item + " on unit 1"))
             << said;
-        EXPECT_NE(std::string::npos, said.find("the parameters are written but for what is said above: 2 values, "
-                                               "1 line not\n"))
+        EXPECT_NE(std::string::npos,
+                  said.find("the parameters are written but for what is said above: 2 values, "
+                            "1 line not\n"))
             << said;
     }
     {
@@ -320,7 +321,8 @@ TEST(HelvikParameterWriterTest, ReachesEveryElementAndSaysWhenItIsStopped)
     writer.signal(SIGTERM);
     EXPECT_EQ(128 + SIGTERM, writer.waitForExit()) << writer.output();
     const std::string said = writer.output();
-    EXPECT_NE(std::string::npos, said.find("the run was stopped (SIGTERM) while the parameters were written: ")) << said;
+    EXPECT_NE(std::string::npos, said.find("the run was stopped (SIGTERM) while the parameters were written: "))
+        << said;
     EXPECT_NE(std::string::npos, said.find(" written, the lines from " + folder + "/many.txt:")) << said;
     EXPECT_EQ(std::string::npos, said.find("outside its limits")) << said;
     EXPECT_EQ(std::string::npos, said.find("the parameters are written")) << said;
