@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -310,6 +311,40 @@ void ControlVariableFile::addFault(long line, const std::string& what)
 {
     std::lock_guard<ZelMutex> lock(m_mutex);
     m_faults.add(line, what);
+    m_faultedLines.push_back(line);
+}
+
+// With the mutex held, before the first rewrite: the entries read right and
+// found right by the user go among those to write, unless their variable has
+// been stored already.
+void ControlVariableFile::keepEntriesRead()
+{
+    if (m_entriesKept) {
+        return;
+    }
+    m_entriesKept = true;
+    for (const Entry& entry : m_entries) {
+        if (std::find(m_faultedLines.begin(), m_faultedLines.end(), entry.line) != m_faultedLines.end()) {
+            continue;
+        }
+        switch (entry.kind) {
+        case DB_KIND_LONG:
+            if (!m_longs.contains(entry.name)) {
+                m_longs.insert(entry.name, static_cast<std::int32_t>(entry.value));
+            }
+            break;
+        case DB_KIND_DOUBLE:
+            if (!m_doubles.contains(entry.name)) {
+                m_doubles.insert(entry.name, entry.value);
+            }
+            break;
+        default:
+            if (!m_bools.contains(entry.name)) {
+                m_bools.insert(entry.name, entry.value != 0.0);
+            }
+            break;
+        }
+    }
 }
 
 void ControlVariableFile::reportFaults()
@@ -389,6 +424,7 @@ void ControlVariableFile::write()
     if (!m_writable) {
         return;
     }
+    keepEntriesRead();
     {
         XMLFile xml(fileOf(m_temporary, m_osShell));
         if (!xml.openForWriting()) {

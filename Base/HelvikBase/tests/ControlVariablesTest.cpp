@@ -202,6 +202,27 @@ TEST_F(ControlVariablesTest, TheFileKeepsLoadedAndChangedVariablesAcrossRestarts
     EXPECT_NE(std::string::npos, disks.read(2, "CONTROLVARIABLES.XML").find(entry("bool", "Flag", "1")));
 }
 
+// A start that ends after its first store (a full disk, a signal) leaves
+// the file with every entry it held: the entries not stored yet are written
+// back as they were read.
+TEST_F(ControlVariablesTest, TheFirstStoreKeepsTheEntriesNotStoredYet)
+{
+    disks.write(2, "CONTROLVARIABLES.XML",
+                fileOf(entry("long", "Length", "12") + entry("long", "Turns", "-3") +
+                       entry("double", "LubeOilFlow", "2.5") + entry("bool", "Pump", "1")));
+    ControlVariableFile file(&disks);
+    file.reportFaults();
+    file.storeLong(ZelString("Length"), 12);
+    EXPECT_EQ(fileOf(entry("long", "Length", "12") + entry("long", "Turns", "-3") +
+                     entry("double", "LubeOilFlow", "2.500") + entry("bool", "Pump", "1")),
+              disks.read(2, "CONTROLVARIABLES.XML"));
+    file.storeDouble(ZelString("LubeOilFlow"), 1.0);
+    file.storeLong(ZelString("Turns"), 4);
+    EXPECT_EQ(fileOf(entry("long", "Length", "12") + entry("long", "Turns", "4") +
+                     entry("double", "LubeOilFlow", "1.000") + entry("bool", "Pump", "1")),
+              disks.read(2, "CONTROLVARIABLES.XML"));
+}
+
 TEST_F(ControlVariablesTest, AnEmptyStartWritesOnlyTheChangedVariable)
 {
     ControlDouble half("Half", 0, 0, 1);

@@ -175,6 +175,12 @@ bool DDNVRam::startBlank(const std::string& fault)
     return true;
 }
 
+void DDNVRam::sayJournalIgnored(const std::string& fault) const
+{
+    std::fprintf(stderr, "The NV-RAM file %s %s: the journal is ignored and the stored values are kept\n",
+                 m_name.c_str(), fault.c_str());
+}
+
 zel::memory::FlushingMemoryDevice* DDNVRam::getDevice(int index) const
 {
     if (index < 0 || index > 1) {

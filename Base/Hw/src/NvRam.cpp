@@ -49,6 +49,20 @@ std::uint32_t journalChecksum(const JournalHeader& header, const unsigned char* 
     return sum;
 }
 
+// The header of the device's journal bank; false when the device has no
+// bank that holds one.
+bool loadJournalHeader(zel::memory::IMemoryDevice& device, JournalHeader& header)
+{
+    const std::int32_t bankCount = device.getBlockCount();
+    if (bankCount < 1 || static_cast<std::int32_t>(device.getBlockSize()) < NvRam::kJournalHeaderBytes) {
+        return false;
+    }
+    unsigned char bytes[NvRam::kJournalHeaderBytes];
+    device.read(bankCount - 1, 0, bytes, NvRam::kJournalHeaderBytes);
+    header.load(bytes);
+    return true;
+}
+
 } // namespace
 
 NvRam* NvRam::instance()
@@ -56,9 +70,14 @@ NvRam* NvRam::instance()
     return createOnce(s_nvRam, [] {
         DDNVRam* file = DDNVRam::instance();
         zel::memory::IMemoryDevice* device = file->getDevice(0);
-        const std::string fault = device != nullptr ? journalFault(*device) : std::string();
-        if (!fault.empty()) {
-            file->startBlank(fault);
+        if (device != nullptr) {
+            const std::string fault = journalFault(*device);
+            const std::string ignored = ignoredJournal(*device);
+            if (!fault.empty()) {
+                file->startBlank(fault);
+            } else if (!ignored.empty()) {
+                file->sayJournalIgnored(ignored);
+            }
         }
         return new NvRam(device);
     });
@@ -66,32 +85,35 @@ NvRam* NvRam::instance()
 
 std::string NvRam::journalFault(zel::memory::IMemoryDevice& device)
 {
-    const std::int32_t bankCount = device.getBlockCount();
-    const std::int32_t bankSize = static_cast<std::int32_t>(device.getBlockSize());
-    if (bankCount < 1 || bankSize < kJournalHeaderBytes) {
-        return std::string();
-    }
-    unsigned char bytes[kJournalHeaderBytes];
-    device.read(bankCount - 1, 0, bytes, kJournalHeaderBytes);
     JournalHeader header;
-    header.load(bytes);
-    const std::uint32_t state = header.state();
-    if (state != 0 && state != kStatePreparing && state != kStateComplete && state != kStateDone) {
-        char text[96];
-        std::snprintf(text, sizeof text, "holds a write journal in a state no write leaves (0x%08X)",
-                      static_cast<unsigned int>(state));
-        return text;
-    }
-    if (state != kStateComplete) {
+    if (!loadJournalHeader(device, header) || header.state() != kStateComplete) {
         return std::string();
     }
     // The range is written with the entry's first header, before the entry
     // is marked finished; a checksum that fails may be a header write cut
     // off, which the replay ignores.
+    const std::int32_t bankCount = device.getBlockCount();
+    const std::int32_t bankSize = static_cast<std::int32_t>(device.getBlockSize());
     const std::uint32_t room = static_cast<std::uint32_t>(bankSize - kJournalHeaderBytes);
     const bool sound = header.length() <= room && header.words[1] < static_cast<std::uint32_t>(bankCount - 1) &&
                        header.words[2] <= static_cast<std::uint32_t>(bankSize) - header.length();
     return sound ? std::string() : "holds a finished write in its journal whose range lies outside the NV-RAM";
+}
+
+std::string NvRam::ignoredJournal(zel::memory::IMemoryDevice& device)
+{
+    JournalHeader header;
+    if (!loadJournalHeader(device, header)) {
+        return std::string();
+    }
+    const std::uint32_t state = header.state();
+    if (state == 0 || state == kStatePreparing || state == kStateComplete || state == kStateDone) {
+        return std::string();
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, "holds a write journal in a state no write leaves (0x%08X)",
+                  static_cast<unsigned int>(state));
+    return text;
 }
 
 void NvRam::setMaxItems(std::int32_t count)
@@ -139,14 +161,11 @@ std::int32_t NvRam::itemBanks() const { return m_bankCount > 1 ? m_bankCount - 1
 
 void NvRam::replayJournal()
 {
-    if (m_bankCount < 1 || m_bankSize < kJournalHeaderBytes) {
+    JournalHeader header;
+    if (!loadJournalHeader(*m_device, header)) {
         return;
     }
     const std::int32_t journal = m_bankCount - 1;
-    unsigned char bytes[kJournalHeaderBytes];
-    m_device->read(journal, 0, bytes, kJournalHeaderBytes);
-    JournalHeader header;
-    header.load(bytes);
     const std::uint32_t room = static_cast<std::uint32_t>(m_bankSize - kJournalHeaderBytes);
     if (header.state() != kStateComplete || header.length() > room) {
         return;
@@ -160,6 +179,7 @@ void NvRam::replayJournal()
     m_device->write(static_cast<std::int32_t>(header.words[1]), static_cast<std::int32_t>(header.words[2]),
                     data.data(), length);
     header.state() = kStateDone;
+    unsigned char bytes[kJournalHeaderBytes];
     header.store(bytes);
     m_device->write(journal, 0, bytes, kJournalHeaderBytes);
 }

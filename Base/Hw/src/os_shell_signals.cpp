@@ -16,6 +16,8 @@ sigset_t terminationSignals()
     ::sigemptyset(&set);
     ::sigaddset(&set, SIGINT);
     ::sigaddset(&set, SIGTERM);
+    // A closed terminal or a dropped remote session.
+    ::sigaddset(&set, SIGHUP);
     return set;
 }
 

@@ -279,25 +279,59 @@ TEST_F(NvRamTest, ADamagedOrOversizedJournalIsIgnored)
 }
 
 // The journal bank tells a damaged NV-RAM from one whose last write was
-// cut off: what any write leaves passes, a state or a finished range that
-// none leaves is named.
-TEST_F(NvRamTest, TheJournalFaultNamesAJournalThatNoWriteLeaves)
+// cut off: what any write leaves passes. A finished entry whose range lies
+// outside the banks is a fault (the start goes blank, its replay would
+// write out of bounds); a state word that no write leaves is named, and a
+// start over it keeps every item as it is.
+TEST_F(NvRamTest, AStartFromAFaultyJournalKeepsTheItemsUnlessItsRangeLiesOutside)
 {
     EXPECT_EQ(NvRam::journalFault(device), "") << "a new NV-RAM";
+    EXPECT_EQ(NvRam::ignoredJournal(device), "") << "a new NV-RAM";
     for (int writes = 1; writes <= 5; ++writes) {
         BufferMemoryDevice bytes(kBanks, kBankSize);
         ASSERT_NO_FATAL_FAILURE(writeCutOff(bytes, writes));
         EXPECT_EQ(NvRam::journalFault(bytes), "") << writes;
+        EXPECT_EQ(NvRam::ignoredJournal(bytes), "") << writes;
     }
-    unsigned char word[4];
-    zel::bytes::store32(word, 0x12345678u);
-    device.write(kJournal, 20, word, 4);
-    EXPECT_EQ(NvRam::journalFault(device), "holds a write journal in a state no write leaves (0x12345678)");
-    zel::bytes::store32(word, NvRam::kStateComplete);
-    device.write(kJournal, 20, word, 4);
-    zel::bytes::store32(word, kJournal);
-    device.write(kJournal, 4, word, 4);
-    EXPECT_EQ(NvRam::journalFault(device), "holds a finished write in its journal whose range lies outside the NV-RAM");
+    const char* const outside = "holds a finished write in its journal whose range lies outside the NV-RAM";
+    const struct {
+        const char* what;
+        std::uint32_t state;
+        std::uint32_t bank;
+        std::uint32_t offset;
+        const char* fault;
+        const char* ignored;
+    } cases[] = {
+        {"a state no write leaves", 0x12345678u, 0, 0, "",
+         "holds a write journal in a state no write leaves (0x12345678)"},
+        {"all ones", 0xFFFFFFFFu, kJournal, kBankSize, "",
+         "holds a write journal in a state no write leaves (0xFFFFFFFF)"},
+        {"finished, into the journal bank", NvRam::kStateComplete, kJournal, 0, outside, ""},
+        {"finished, past the bank's end", NvRam::kStateComplete, 0, kBankSize - 3, outside, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BufferMemoryDevice bytes(kBanks, kBankSize);
+        {
+            NvRam first(&bytes);
+            first.allocate(1, 4, "kept");
+            first.write(0, "kept");
+        }
+        unsigned char words[12];
+        zel::bytes::store32(words, c.bank);
+        zel::bytes::store32(words + 4, c.offset);
+        bytes.write(kJournal, 4, words, 8);
+        zel::bytes::store32(words, c.state);
+        bytes.write(kJournal, 20, words, 4);
+        EXPECT_EQ(NvRam::journalFault(bytes), c.fault);
+        EXPECT_EQ(NvRam::ignoredJournal(bytes), c.ignored);
+        if (*c.fault == '\0') {
+            NvRam next(&bytes);
+            ASSERT_EQ(next.allocate(1, 4, nullptr), 0);
+            EXPECT_TRUE(next.equals(0, "kept"));
+            EXPECT_EQ(journalStateOf(bytes), c.state) << "not replayed";
+        }
+    }
     EXPECT_EQ(asserts.count(), 0u);
 }
 

@@ -1,5 +1,6 @@
 #include "Base/globalization/StringTable.h"
 
+#include <fstream>
 #include <mutex>
 #include <string>
 
@@ -61,6 +62,32 @@ std::int32_t leadingNumber(const std::u16string& text)
         value = 0x7FFFFFFFLL;
     }
     return static_cast<std::int32_t>(value);
+}
+
+// The fault of a table file whose last line has no line end, or, in 16-bit
+// text (the mark FF FE first), that ends in half a character: it was cut
+// off while it was written. Empty for a file that ends as a written one
+// does (or is empty).
+std::string cutOffFault(const std::string& nativePath)
+{
+    std::ifstream file(nativePath, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+    if (size <= 0) {
+        return std::string();
+    }
+    char start[2] = {};
+    file.seekg(0);
+    file.read(start, size >= 2 ? 2 : 1);
+    const bool wide = size >= 2 && start[0] == '\xFF' && start[1] == '\xFE';
+    if (wide && size % 2 != 0) {
+        return "the file is cut off in this line, in the middle of a character";
+    }
+    char end[2] = {};
+    const std::streamoff endBytes = wide ? 2 : 1;
+    file.seekg(size - endBytes);
+    file.read(end, endBytes);
+    const bool ended = file && end[0] == '\n' && (!wide || end[1] == '\0');
+    return ended ? std::string() : "the file is cut off in this line";
 }
 
 } // namespace
@@ -164,11 +191,23 @@ bool StringTable::loadTable(std::int32_t language, TextTable& table)
         return false;
     }
     FileFaults faults(fileName.c_str());
+    const std::string cut = cutOffFault(FSH_getNativePath(info.getFullPath(false).c_str()));
+    // A line is entered once the next one is read: a cut-off last line is
+    // left out whole.
     ZelStringUC line;
+    ZelStringUC next;
     long lineNumber = 0;
     long entries = 0;
-    while (file.readLine(line, false)) {
-        entries += enterLine(line, table, &faults, ++lineNumber) ? 1 : 0;
+    bool more = file.readLine(line, false);
+    while (more) {
+        ++lineNumber;
+        more = file.readLine(next, false);
+        if (!more && !cut.empty()) {
+            faults.add(lineNumber, cut);
+            break;
+        }
+        entries += enterLine(line, table, &faults, lineNumber) ? 1 : 0;
+        line = next;
     }
     file.close();
     if (entries == 0 && !faults.any()) {

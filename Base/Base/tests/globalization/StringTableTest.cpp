@@ -183,6 +183,12 @@ TEST_F(StringTableTest, MissingFilesGiveOnlyTheFallbackTexts)
     EXPECT_EQ(0, strings->getCurrentLanguage());
 }
 
+// The bytes without the last one.
+std::string halfOfLastUnit(const std::string& bytes)
+{
+    return bytes.substr(0, bytes.size() - 1);
+}
+
 // An empty or cut table file, or one beyond the limits, is named in one
 // line; the texts it holds right are kept, and nothing is a failed check.
 TEST_F(StringTableTest, EmptyCutAndOverfullFilesAreNamedInOneLine)
@@ -198,7 +204,16 @@ TEST_F(StringTableTest, EmptyCutAndOverfullFilesAreNamedInOneLine)
         const char* said;
     } cases[] = {
         {"empty", "", "ENG_TBL.TXT holds no text: its texts show as UNDEFINED\n"},
-        {"cut", utf16WithMark(u"1 \"One\"\r\n2 \"Tw"),
+        {"cut in a text", utf16WithMark(u"1 \"One\"\r\n2 \"Tw"),
+         "ENG_TBL.TXT line 2: the file is cut off in this line: the line is left out, its text shows as UNDEFINED\n"},
+        {"cut in a key", utf16WithMark(u"1 \"One\"\r\n-20"),
+         "ENG_TBL.TXT line 2: the file is cut off in this line: the line is left out, its text shows as UNDEFINED\n"},
+        {"cut before the line end", utf16WithMark(u"1 \"One\"\r\n2 \"Two\""),
+         "ENG_TBL.TXT line 2: the file is cut off in this line: the line is left out, its text shows as UNDEFINED\n"},
+        {"cut in a character", halfOfLastUnit(utf16WithMark(u"1 \"One\"\r\n2 \"Two\"\r\n")),
+         "ENG_TBL.TXT line 2: the file is cut off in this line, in the middle of a character: the line is left out, "
+         "its text shows as UNDEFINED\n"},
+        {"no closing quote", utf16WithMark(u"1 \"One\"\r\n2 \"Tw\r\n"),
          "ENG_TBL.TXT line 2: the text has no closing quote: the line is left out, its text shows as UNDEFINED\n"},
         {"overfull", utf16WithMark(u"1 \"One\"\r\n" + names),
          "ENG_TBL.TXT line 1501: more than 1500 texts, text -61500 is left out (2 faults in all): those lines are "

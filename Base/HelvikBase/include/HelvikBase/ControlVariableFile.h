@@ -2,8 +2,9 @@
 // variables keep their last values across restarts. It reads the file once
 // at construction, answers the values read by name, observes the registered
 // variables and rewrites the whole file whenever one of them is stored or
-// changes, so the file holds exactly the variables loaded or changed since
-// the start.
+// changes. A rewrite holds every variable stored since the start and every
+// entry read right that its user found no fault in, unchanged until its
+// variable is stored: a start that ends half way through loses nothing.
 //
 // The file, one element a line, CR LF, no indentation:
 //
@@ -82,7 +83,8 @@ public:
     // The text as a fault quotes it (FileFaults::quoted).
     static std::string quoted(const ZelString& text);
 
-    // A fault its user found in the entry of the line.
+    // A fault its user found in the entry of the line; that entry is left
+    // out of the rewrites.
     void addFault(long line, const std::string& what);
     // Says the faults found (nothing when there are none) and keeps the
     // copy of the file; once.
@@ -102,10 +104,13 @@ private:
     const Entry* findEntry(std::int32_t kind, const ZelString& name) const;
     // With the mutex held.
     void reportFaultsLocked();
+    void keepEntriesRead();
     void write();
 
     std::vector<Entry> m_entries;
     FileFaults m_faults;
+    std::vector<long> m_faultedLines;
+    bool m_entriesKept = false;
     bool m_reported = false;
     bool m_writable = true;
     ZelMutex m_mutex;

@@ -67,6 +67,11 @@ public:
     // copy, then every byte zero. False when not mapped or no copy could be
     // made (the program end was called).
     bool startBlank(const std::string& fault);
+    // The write journal of the file fails the check that the fault names
+    // ("holds ..."), and is not replayed: said on the standard error, "The
+    // NV-RAM file %s %s: the journal is ignored and the stored values are
+    // kept\n" (the name, what is wrong); the file is left as it is.
+    void sayJournalIgnored(const std::string& fault) const;
 
     // Device 0 or 1; null for another index or when the file is not mapped.
     zel::memory::FlushingMemoryDevice* getDevice(int index) const;

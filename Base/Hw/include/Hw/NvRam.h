@@ -58,12 +58,18 @@ public:
 
     // The program's NV-RAM over DDNVRam device 0, created on first use under
     // the singleton lock and never destroyed. A device whose journal fails
-    // journalFault starts blank first (DDNVRam::startBlank keeps a copy).
+    // journalFault starts blank first (DDNVRam::startBlank keeps a copy); a
+    // journal that ignoredJournal names is said and not replayed, and the
+    // item banks are kept as they are.
     static NvRam* instance();
-    // What is wrong with the device's journal bank, empty when nothing: a
-    // state that no write leaves, or a finished entry whose range lies
-    // outside the item banks (a write cut off leaves neither).
+    // A finished journal entry whose range lies outside the item banks, which
+    // no write leaves and whose replay would write out of bounds; empty when
+    // the journal holds none.
     static std::string journalFault(zel::memory::IMemoryDevice& device);
+    // A journal in a state that no write leaves (a write cut off leaves
+    // none): its entry is not replayed, the items keep what they hold. Empty
+    // when the state is one a write leaves.
+    static std::string ignoredJournal(zel::memory::IMemoryDevice& device);
     // The size of the item table of every NvRam constructed afterwards
     // (default 500); the program sets it before the first instance().
     static void setMaxItems(std::int32_t count);

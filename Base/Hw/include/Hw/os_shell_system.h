@@ -63,9 +63,10 @@ bool OSH_stopProcess(OSH_ProcessInfo& info);
 // reply, or where the system does not allow unprivileged echo sockets.
 std::int32_t OSH_ping(std::uint32_t address, std::uint32_t timeoutMs);
 
-// The end of the program by SIGINT or SIGTERM. Blocking them for the
-// calling thread before any other thread exists blocks them for every thread
-// the program creates afterwards; the main thread then takes them with
+// The end of the program by SIGINT, SIGTERM or SIGHUP (a closed terminal, a
+// dropped remote session). Blocking them for the calling thread before any
+// other thread exists blocks them for every thread the program creates
+// afterwards; the main thread then takes them with
 // OSH_waitTerminationSignal, which waits (for ever) and answers the signal's
 // number; a wait of the start-up that may last takes one that came meanwhile
 // with OSH_takeTerminationSignal (0 when none is pending). OSH_endProgram

@@ -131,8 +131,10 @@ TEST(AppNvRamFileProcessTest, DamagedValuesAreNamedAndSetToTheirDefaults)
     EXPECT_EQ(0, second->waitForExit()) << second->output();
 }
 
-// An NV-RAM file that fails its checks, of random bytes or cut short: App
-// names it, says what is wrong and where the copy is, and starts blank.
+// An NV-RAM file that fails its checks, cut short or with a finished write
+// of its journal outside the NV-RAM: App names it, says what is wrong and
+// where the copy is, and starts blank. A journal in a state no write leaves
+// (random bytes) is named and ignored: the stored values are kept.
 TEST(AppNvRamFileProcessTest, AFileThatFailsItsChecksIsKeptAsACopyAndAppStartsBlank)
 {
     std::string random(1048576, '\0');
@@ -141,12 +143,24 @@ TEST(AppNvRamFileProcessTest, AFileThatFailsItsChecksIsKeptAsACopyAndAppStartsBl
         state = state * 1103515245u + 12345u;
         byte = static_cast<char>(state >> 24);
     }
+    // The journal is the last of App's 24 banks of 32 KiB; its header words
+    // are count, bank, offset, length, checksum, state.
+    std::string outside(1048576, '\0');
+    const std::size_t journal = 23 * 32768;
+    outside[journal + 4] = 23;
+    outside[journal + 12] = 4;
+    outside.replace(journal + 20, 4, "\xA5\xA5\xA5\xA5");
+    const char* const blank = "it is kept as NVSRAMApp1.DAT.damaged and the program starts with a blank NV-RAM";
+    const char* const kept = "the journal is ignored and the stored values are kept";
     const struct {
         std::string content;
         const char* said;
+        const char* outcome;
     } cases[] = {
-        {random, "The NV-RAM file NVSRAMApp1.DAT holds a write journal in a state no write leaves"},
-        {std::string(524288, '\0'), "The NV-RAM file NVSRAMApp1.DAT is 524288 bytes long, not 1048576"},
+        {random, "The NV-RAM file NVSRAMApp1.DAT holds a write journal in a state no write leaves", kept},
+        {outside, "The NV-RAM file NVSRAMApp1.DAT holds a finished write in its journal whose range lies outside",
+         blank},
+        {std::string(524288, '\0'), "The NV-RAM file NVSRAMApp1.DAT is 524288 bytes long, not 1048576", blank},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
@@ -154,13 +168,15 @@ TEST(AppNvRamFileProcessTest, AFileThatFailsItsChecksIsKeptAsACopyAndAppStartsBl
         std::ofstream(system.appFolder.path + "/NVSRAMApp1.DAT", std::ios::binary) << c.content;
         auto app = startAppAgainstANewMaster(system);
         EXPECT_NE(std::string::npos, app->waitFor(std::string(c.said))) << app->output();
-        EXPECT_NE(std::string::npos,
-                  app->waitFor("it is kept as NVSRAMApp1.DAT.damaged and the program starts with a blank NV-RAM"))
-            << app->output();
+        EXPECT_NE(std::string::npos, app->waitFor(c.outcome)) << app->output();
         app->signal(SIGTERM);
         EXPECT_EQ(0, app->waitForExit()) << app->output();
         EXPECT_EQ(1u, occurrences(app->output(), "The NV-RAM file")) << app->output();
-        EXPECT_TRUE(system.appFolder.read("NVSRAMApp1.DAT.damaged") == c.content);
+        if (c.outcome == blank) {
+            EXPECT_TRUE(system.appFolder.read("NVSRAMApp1.DAT.damaged") == c.content);
+        } else {
+            EXPECT_FALSE(fs::exists(system.appFolder.path + "/NVSRAMApp1.DAT.damaged"));
+        }
         EXPECT_EQ(1048576u, fs::file_size(system.appFolder.path + "/NVSRAMApp1.DAT"));
     }
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -265,6 +266,70 @@ TEST(HelvikAppRunTest, EachElementOfAnItemIsWrittenAndReadBackThroughTheOtaServe
     rig.end();
 }
 
+// The parameter writer as the run script starts it, over App's request
+// server: an element from 10 on reaches that element (the request takes it
+// in hexadecimal) and a unit is the unit's copy (0 the own one, 1 the
+// second, which this node does not hold). A writing stopped by a signal
+// says so and names the first line not written, blaming no value.
+TEST(HelvikParameterWriterTest, ReachesEveryElementAndSaysWhenItIsStopped)
+{
+    const std::string item = "DBI_CALIBRATION_POINTS_Y155_CURRENT";
+    RigRun rig;
+    ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kNoLines));
+    ASSERT_NE(std::string::npos, rig.app().waitFor("Server mode at port=4490"));
+    std::string sixteen;
+    {
+        TcpLine otaLine(kAppOtaPort, testLoopbackAddress());
+        sixteen = otaValue(otaLine, item, 16);
+        ASSERT_NE("", sixteen);
+        ASSERT_NE("1.2345e+003", sixteen);
+    }
+    const std::string folder = rig.appFolder().path;
+    std::ofstream(folder + "/elements.txt") << item << " 0 10 = 1234.5\n"
+                                            << item << " 0 13 = 1200.5\n"
+                                            << item << " 1 2 = 5\n";
+    {
+        ChildProgram writer(kParameterWriter, {"-a", testLoopbackAddress(), folder + "/elements.txt"}, folder,
+                            rig.environment());
+        EXPECT_EQ(1, writer.waitForExit(std::chrono::minutes(1))) << writer.output();
+        const std::string said = writer.output();
+        EXPECT_NE(std::string::npos, said.find(item + " 0 10 = 1234.5\n")) << said;
+        EXPECT_NE(std::string::npos, said.find(item + " 0 13 = 1200.5\n")) << said;
+        EXPECT_NE(std::string::npos, said.find("elements.txt:3: App has no element 2 of " + item + " on unit 1"))
+            << said;
+        EXPECT_NE(std::string::npos,
+                  said.find("the parameters are written but for what is said above: 2 values, "
+                            "1 line not\n"))
+            << said;
+    }
+    {
+        TcpLine otaLine(kAppOtaPort, testLoopbackAddress());
+        EXPECT_EQ("1.2345e+003", otaValue(otaLine, item, 10));
+        EXPECT_EQ("1.2005e+003", otaValue(otaLine, item, 13));
+        EXPECT_EQ(sixteen, otaValue(otaLine, item, 16));
+    }
+
+    {
+        std::ofstream many(folder + "/many.txt");
+        for (int i = 0; i < 20000; ++i) {
+            many << item << " 0 " << i % 50 << " = " << 100 + i % 7 << "\n";
+        }
+    }
+    ChildProgram writer(kParameterWriter, {"-a", testLoopbackAddress(), folder + "/many.txt"}, folder,
+                        rig.environment());
+    ASSERT_NE(std::string::npos, writer.waitFor(item + " 0 1 = 101\n", 0, seconds(60))) << writer.output();
+    writer.signal(SIGTERM);
+    EXPECT_EQ(128 + SIGTERM, writer.waitForExit()) << writer.output();
+    const std::string said = writer.output();
+    EXPECT_NE(std::string::npos, said.find("the run was stopped (SIGTERM) while the parameters were written: "))
+        << said;
+    EXPECT_NE(std::string::npos, said.find(" written, the lines from " + folder + "/many.txt:")) << said;
+    EXPECT_EQ(std::string::npos, said.find("outside its limits")) << said;
+    EXPECT_EQ(std::string::npos, said.find("the parameters are written")) << said;
+
+    rig.end();
+}
+
 // The bailing-flow set point (an NV item, 345 = 0x159) as App's OTA server
 // reads it: its value reply, or empty.
 std::string bailingFlowThroughOta(TcpLine& line)
@@ -286,9 +351,10 @@ std::string waitForBailingFlowThroughOta(TcpLine& line, const std::string& value
     return reply;
 }
 
-// The item is written through the OTA server right before SIGTERM, and the
-// next App in the same working folder reads it back.
-TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
+// The item is written through the OTA server right before the signal that
+// ends App and Helvik, and the next App in the same working folder reads it
+// back.
+void restartKeepsAnNvItemWrittenBeforeTheEnd(int signal)
 {
     const std::string written = ",6c,00000159,*";
     RigRun rig;
@@ -303,13 +369,25 @@ TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
         EXPECT_NE(std::string::npos, bailingFlowThroughOta(otaLine).find(written));
         rig.closeLines();
     }
-    rig.end();
+    rig.end(signal);
 
     ASSERT_NO_FATAL_FAILURE(rig.start(RigRun::kOtaLine));
     TcpLine& otaLine = rig.otaLine();
     const std::string kept = waitForBailingFlowThroughOta(otaLine, written);
     EXPECT_NE(std::string::npos, kept.find(written)) << kept << "\n" << rig.app().output().substr(0, 20000);
     rig.end();
+}
+
+TEST(HelvikAppRestartTest, ARestartKeepsAnNvItemWrittenBeforeTheEnd)
+{
+    restartKeepsAnNvItemWrittenBeforeTheEnd(SIGTERM);
+}
+
+// A closed terminal (SIGHUP) ends both programs as SIGTERM does: their end
+// line, the NV-RAM brought up to date.
+TEST(HelvikAppRestartTest, AClosedTerminalEndsBothProgramsAndKeepsWhatWasWritten)
+{
+    restartKeepsAnNvItemWrittenBeforeTheEnd(SIGHUP);
 }
 
 // The net master killed while App runs under its alive supervision: App

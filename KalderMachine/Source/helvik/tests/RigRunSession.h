@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,18 @@ inline std::string hvk(const std::string& command, const std::string& arguments)
 }
 
 // An OTA request frame (checksums are not checked by default).
+// A request field in hexadecimal, as the request server reads the element.
+inline std::string hexOf(int number)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(number));
+    return text;
+}
+
+// The parameter writer of the run script.
+inline const std::string kParameterWriter =
+    (std::filesystem::path(KALDER_RUN_SCRIPT).parent_path() / "write-parameters").string();
+
 inline std::string ota(const std::string& type, const std::string& fields)
 {
     return "$01" + type + ":" + fields + "*0000\r\n";
@@ -168,7 +181,7 @@ inline std::vector<std::uint8_t> leverAxesFrame(int x, int y, int z)
 inline std::string otaValue(TcpLine& line, const std::string& item, int element,
                             std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
-    line.send(ota("11", "0," + item + "," + std::to_string(element) + ","));
+    line.send(ota("11", "0," + item + "," + hexOf(element) + ","));
     const std::string reply = line.readBetween("$0191:", "\r\n", limit);
     std::size_t from = reply.find(':');
     for (int field = 0; field < 4 && from != std::string::npos; ++field) {
@@ -206,7 +219,7 @@ inline std::string waitForOtaValue(TcpLine& line, const std::string& item, int e
 inline std::string writeOtaValue(TcpLine& line, const std::string& item, int element, const char* type,
                                  const std::string& value, const std::string& readBack)
 {
-    line.send(ota("10", "0," + item + "," + std::to_string(element) + "," + type + "," + value + ","));
+    line.send(ota("10", "0," + item + "," + hexOf(element) + "," + type + "," + value + ","));
     return waitForOtaValue(line, item, element, readBack);
 }
 
@@ -337,25 +350,26 @@ public:
         m_hvkLine->send(hvk("31", ""));
         return m_hvkLine->readBetween("$01B1:", "*0000\r\n", std::chrono::seconds(20));
     }
-    // SIGTERM: App stops its outputs and ends with status 0 within 5 s.
-    void endApp()
+    // SIGTERM (or the signal given): App stops its outputs and ends with
+    // status 0 within 5 s.
+    void endApp(int signal = SIGTERM)
     {
-        m_app->signal(SIGTERM);
+        m_app->signal(signal);
         // -1 for an App still running after 5 s.
         const int status = m_app->waitForExit(std::chrono::seconds(5));
         EXPECT_EQ(0, status) << m_app->output().substr(m_app->output().size() > 6000 ? m_app->output().size() - 6000
                                                                                      : 0);
-        const std::size_t ended = m_app->output().find("Program ended by signal 15");
+        const std::size_t ended = m_app->output().find("Program ended by signal " + std::to_string(signal));
         EXPECT_NE(std::string::npos, ended);
         // The outputs stopped as on a disable-output mail.
         EXPECT_NE(std::string::npos, m_app->output().find("Emergency stop in IOFSM", ended));
     }
-    void endHelvik() { endHelvikTestProgram(*m_helvik, SIGTERM); }
+    void endHelvik(int signal = SIGTERM) { endHelvikTestProgram(*m_helvik, signal); }
     // App first, then Helvik.
-    void end()
+    void end(int signal = SIGTERM)
     {
-        endApp();
-        endHelvik();
+        endApp(signal);
+        endHelvik(signal);
     }
     // The simulator's control variables that the run script gives a new
     // run folder, on Helvik's disk 2; read when Helvik starts.
@@ -397,8 +411,6 @@ public:
 
 private:
     static inline const std::string kLongIdleSeconds = "600";
-    static inline const std::string kParameterWriter =
-        (std::filesystem::path(KALDER_RUN_SCRIPT).parent_path() / "write-parameters").string();
 
     HelvikTestFolder m_bus;
     HelvikTestFolder m_helvikFolder;

@@ -19,9 +19,11 @@
 // given ids; the entries beyond are left out.
 //
 // A file read is named in one line when it holds no entry (empty, cut to
-// nothing) or lines at fault: a text without its closing quote (a file cut
-// in an entry) or an entry beyond the limits (FileFaults); those texts show
-// as the fallback "UNDEFINED" ("ODEFINIERAD" in language 1).
+// nothing) or lines at fault: a last line without its line end or a file
+// that ends in half a character (a file cut off: that line is left out), a
+// text without its closing quote or an entry beyond the limits
+// (FileFaults); those texts show as the fallback "UNDEFINED"
+// ("ODEFINIERAD" in language 1).
 //
 // Any thread may look texts up while another selects an option language:
 // the option-language table is refilled and read under the lock

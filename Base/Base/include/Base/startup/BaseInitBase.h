@@ -13,8 +13,8 @@
 // and, on the next line, its text; any other prints "Unknown exception in
 // main thread". The exception is thrown on.
 //
-// From initBase on SIGINT and SIGTERM are blocked in every thread; the main
-// thread takes them in waitForever, in the configuration-only loop and at
+// From initBase on SIGINT, SIGTERM and SIGHUP are blocked in every thread;
+// the main thread takes them in waitForever, in the configuration-only loop and at
 // each poll of the start-up's waits (the configuration's among them),
 // prints "Program ended by signal %d", lets the application end its work
 // (onEndBySignal), brings the NV-RAM up to date with the last writes,
@@ -96,7 +96,7 @@ protected:
     void trace(const char* line) const;
     zel::hw::IOsShell& shell() const { return *m_shell; }
     void setDisplayStartData(BAS_DispStartData* data) { m_displayStartData = data; }
-    // Sleeps for ever; SIGINT or SIGTERM end the program (see above).
+    // Sleeps for ever; SIGINT, SIGTERM or SIGHUP end the program (see above).
     [[noreturn]] void sleepUntilSignal();
     // The same end at once for a signal that came meanwhile (none: returns);
     // the start-up's waits call it at each of their polls.
