@@ -235,12 +235,14 @@ TEST(HelvikRunScriptProcessTest, AnOptionAppRefusesEndsTheRunWithTwoBeforeAnythi
     const std::string run = folder.path + "/run";
     auto environment = helvikBusOf(bus);
     addRunSettings(environment, run);
-    for (const char* option : {"--frobnicate", "-evrbind=300.1.1.1"}) {
+    // A name that is none of App's is the script's own list's to refuse; a
+    // bad value of one of App's is App's.
+    for (const auto& [option, said] : std::vector<std::pair<const char*, const char*>>{
+             {"--frobnicate", "scripts/run: unknown option --frobnicate"},
+             {"-evrbind=300.1.1.1", "App refuses its options, nothing is started"}}) {
         ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT, option}, folder.path, environment);
         EXPECT_EQ(2, script.waitForExit(std::chrono::seconds(20))) << script.output();
-        EXPECT_NE(std::string::npos, script.output().find("App: ")) << script.output();
-        EXPECT_NE(std::string::npos, script.output().find("App refuses its options, nothing is started"))
-            << script.output();
+        EXPECT_NE(std::string::npos, script.output().find(said)) << script.output();
         EXPECT_EQ(std::string::npos, script.output().find("Helvik -OpSim started")) << script.output();
         EXPECT_FALSE(fs::exists(run)) << option << "\n" << script.output();
     }
