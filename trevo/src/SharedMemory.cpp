@@ -53,8 +53,9 @@ bool reserve(int fd, const std::string& name, std::size_t size, SharedMemory::Fa
     } while (error == EINTR);
     if (error == ENOSPC) {
         setFailure(failure, SharedMemory::Failure::NoSpace);
-        std::fprintf(stderr, "Trevo: no space in /dev/shm for the bus object /dev/shm%s of %zu bytes: "
-                             "make room there (df /dev/shm)\n",
+        std::fprintf(stderr,
+                     "Trevo: no space in /dev/shm for the bus object /dev/shm%s of %zu bytes: "
+                     "make room there (df /dev/shm)\n",
                      name.c_str(), size);
     }
     return error == 0;

@@ -18,10 +18,10 @@ public:
     // Why open() gave no mapping.
     enum class Failure {
         None,
-        Missing,  // there is no object of the name
-        Empty,    // OpenExisting: the object was made but never given a size
-        NoSpace,  // /dev/shm has no room for the object's pages (said on the standard error)
-        Other,    // the system refused, the object is too small or its lock stayed taken
+        Missing, // there is no object of the name
+        Empty,   // OpenExisting: the object was made but never given a size
+        NoSpace, // /dev/shm has no room for the object's pages (said on the standard error)
+        Other,   // the system refused, the object is too small or its lock stayed taken
     };
 
     // The mapping, or null (with the reason in *failure when given). An

@@ -67,7 +67,7 @@ bool shmIsEmpty()
 }
 
 struct ChildEnd {
-    int status = -1;  // the exit status, or -signal
+    int status = -1; // the exit status, or -signal
     std::string said;
 };
 
@@ -123,12 +123,13 @@ TEST(NoSpaceTest, AConnectWithoutRoomInDevShmIsRefusedPlainly)
         }
         EXPECT_EQ(c.status, end.status) << c.what << "\n" << end.said;
         if (c.said[0] != '\0') {
-            EXPECT_NE(std::string::npos, end.said.find("Trevo: no space in /dev/shm for the bus object " +
-                                                       std::string(c.said)))
-                << c.what << "\n" << end.said;
+            EXPECT_NE(std::string::npos,
+                      end.said.find("Trevo: no space in /dev/shm for the bus object " + std::string(c.said)))
+                << c.what << "\n"
+                << end.said;
         }
     }
 }
 
-}  // namespace
-}  // namespace trevo::test
+} // namespace
+} // namespace trevo::test

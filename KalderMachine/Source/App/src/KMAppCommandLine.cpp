@@ -47,7 +47,7 @@ ProgramOption appShared(ProgramOption option, ProgramOptionForm form, const char
 
 const std::vector<ProgramOption>& kmAppOptions()
 {
-#define KM_APP_OPTION(form, name, value, check, description) \
+#define KM_APP_OPTION(form, name, value, check, description)                                                           \
     {ProgramOptionForm::form, name, value, description, check, false},
 #define KM_APP_SHARED_OPTION(form, name, make) appShared(make(), ProgramOptionForm::form, name),
     static const std::vector<ProgramOption> options = {

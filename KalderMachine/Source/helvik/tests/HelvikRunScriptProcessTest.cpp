@@ -209,8 +209,7 @@ TEST(HelvikRunScriptProcessTest, EachEndOfARunEndsAllItsPrograms)
                                            run + "/opsim/OpSim.log."))
                 << script.output();
         }
-        EXPECT_TRUE(programsLeftIn(script, run).empty()) << ended << " ended, programs still run:\n"
-                                                         << script.output();
+        EXPECT_TRUE(programsLeftIn(script, run).empty()) << ended << " ended, programs still run:\n" << script.output();
     }
 }
 
