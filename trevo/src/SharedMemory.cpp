@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -40,6 +41,26 @@ void setFailure(SharedMemory::Failure* failure, SharedMemory::Failure value)
     }
 }
 
+// Gives the object its size with every page of it reserved: a size set
+// alone (ftruncate) leaves the pages to be found at the first write, and a
+// page that /dev/shm has no room for then ends the process with SIGBUS.
+// No room is said here, on the standard error.
+bool reserve(int fd, const std::string& name, std::size_t size, SharedMemory::Failure* failure)
+{
+    int error = 0;
+    do {
+        error = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+    } while (error == EINTR);
+    if (error == ENOSPC) {
+        setFailure(failure, SharedMemory::Failure::NoSpace);
+        std::fprintf(stderr,
+                     "Trevo: no space in /dev/shm for the bus object /dev/shm%s of %zu bytes: "
+                     "make room there (df /dev/shm)\n",
+                     name.c_str(), size);
+    }
+    return error == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<SharedMemory> SharedMemory::open(const std::string& name, std::size_t size, Mode mode,
@@ -66,7 +87,11 @@ std::unique_ptr<SharedMemory> SharedMemory::open(const std::string& name, std::s
         if (mode == Mode::OpenExisting && st.st_size == 0) {
             setFailure(failure, Failure::Empty);
         }
-        ok = mode != Mode::OpenExisting && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+        ok = mode != Mode::OpenExisting && reserve(fd, name, size, failure);
+        // An object that nobody gave a size is this open's to take away.
+        if (!ok && mode != Mode::OpenExisting && st.st_size == 0) {
+            ::shm_unlink(name.c_str());
+        }
     }
     void* data = ok ? ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
     if (data == MAP_FAILED) {

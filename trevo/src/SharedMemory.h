@@ -18,12 +18,15 @@ public:
     // Why open() gave no mapping.
     enum class Failure {
         None,
-        Missing,  // there is no object of the name
-        Empty,    // OpenExisting: the object was made but never given a size
-        Other,    // the system refused, the object is too small or its lock stayed taken
+        Missing, // there is no object of the name
+        Empty,   // OpenExisting: the object was made but never given a size
+        NoSpace, // /dev/shm has no room for the object's pages (said on the standard error)
+        Other,   // the system refused, the object is too small or its lock stayed taken
     };
 
-    // The mapping, or null (with the reason in *failure when given). With
+    // The mapping, or null (with the reason in *failure when given). An
+    // object given its size here has all its pages reserved, or it is not
+    // mapped (NoSpace); an object left without a size is unlinked. With
     // OpenOrCreate the file is locked (flock) until unlockFile() or the
     // mapping's end, so that its creator can initialise it alone; a lock
     // that another process keeps longer than the lock limit fails the open.

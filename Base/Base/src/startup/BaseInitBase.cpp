@@ -14,6 +14,7 @@
 #include "Hw/PrintList.h"
 #include "Hw/ZelConsole.h"
 #include "Hw/ZelMutex.h"
+#include "Hw/os_shell_parent.h"
 #include "Hw/os_shell_system.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/DebugInfo.h"
@@ -72,6 +73,7 @@ void BaseInitBase::execute()
 void BaseInitBase::initBase(const DDCanConfiguration* settings0, const DDCanConfiguration* settings1)
 {
     OSH_blockTerminationSignals();
+    OSH_endWithParent();
     m_shell->OSH_init(m_moduleInfo->getModuleName(m_moduleInfo->getModuleNumber()).c_str(), true);
     installProcessMutexes();
     DebugInfo::setTimeTagFunction(&OSH_tickTimeTag);

@@ -35,33 +35,26 @@ const char kAppSettings[] =
     "  TREVO_NAMESPACE   the simulated CAN bus to join (shared with Helvik)\n"
     "  PELLAN_NAMESPACE  the simulated serial lines\n";
 
+// An option the other programs take too, under App's form and name.
+ProgramOption appShared(ProgramOption option, ProgramOptionForm form, const char* name)
+{
+    option.form = form;
+    option.name = name;
+    return option;
+}
+
 } // namespace
 
 const std::vector<ProgramOption>& kmAppOptions()
 {
+#define KM_APP_OPTION(form, name, value, check, description)                                                           \
+    {ProgramOptionForm::form, name, value, description, check, false},
+#define KM_APP_SHARED_OPTION(form, name, make) appShared(make(), ProgramOptionForm::form, name),
     static const std::vector<ProgramOption> options = {
-        {ProgramOptionForm::Number, "", "<module number>",
-         "the boom module this program runs as, 0 to 3 (0 when absent); a larger number selects the module of "
-         "its lowest three bits, and from 256 on the remote net names",
-         &checkAppModuleNumber, false},
-        netNameSetOption(),
-        {ProgramOptionForm::Assigned, "-port", "<n>", "the base UDP port of the network service (19000)",
-         &checkPortValue, false},
-        {ProgramOptionForm::Assigned, "-bind", "<a.b.c.d>", "the address the network service binds (127.0.0.1)",
-         &checkIpv4Value, false},
-        {ProgramOptionForm::Assigned, "-evrbind", "<a.b.c.d>",
-         "the address the event-recorder servers 4490 and 4491 listen on (127.0.0.1)", &checkIpv4Value, false},
-        {ProgramOptionForm::Assigned, "-evrclients", "<a.b.c.d>,...",
-         "the only clients accepted when -evrbind is no loopback address", &checkIpv4ListValue, false},
-        {ProgramOptionForm::Assigned, "-evrchecksum", "1", "check the CRC-16 of incoming event-recorder frames",
-         &checkSwitchValue, false},
-        {ProgramOptionForm::Assigned, "-evrbuttonreceivers", "<id>,...",
-         "the process ids a command-button request may be sent to", &checkIntegerListValue, false},
-        {ProgramOptionForm::Assigned, "-evridle", "<seconds>",
-         "close a request client of 4490 silent this long (60)", &checkIdleSecondsValue, false},
-        {ProgramOptionForm::Assigned, "-evrframe", "<seconds>",
-         "close a client of 4490 or 4491 whose frame takes longer (5)", &checkIdleSecondsValue, false},
+#include "KMAppOptions.def"
     };
+#undef KM_APP_OPTION
+#undef KM_APP_SHARED_OPTION
     return options;
 }
 

@@ -22,15 +22,16 @@
 #include "HelvikBase/SimulatorConfigurations.h"
 #include "HelvikBase/SimulatorStartup.h"
 #include "Hw/os_shell_instance.h"
+#include "Hw/os_shell_parent.h"
 #include "Hw/os_shell_system.h"
 #include "Hw/os_shell_tasks.h"
 #include "KMConfiguration/KMConf.h"
 #include "RigCommon/RigCommonProcessNames.h"
-#include "ZelGeneral/process/ProcessMap.h"
 #include "ZelBasic/BitMask128.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/FileFaults.h"
 #include "ZelBasic/ModuleInfo.h"
+#include "ZelGeneral/process/ProcessMap.h"
 #include "helvik/HelvikRigSteps.h"
 #include "helvik/HelvikSettings.h"
 #include "helvik/HelvikStartupRaiseBoring.h"
@@ -145,6 +146,7 @@ void runHelvik(int argc, char** argv, HelvikRigSteps& rig)
 {
     enforceCommandLine(argc, argv, "Helvik", HelvikSettings::usage(), HelvikSettings::options());
     OSH_blockTerminationSignals();
+    OSH_endWithParent();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     CommandLineArgumentAccessor::store(argc, argv);
     const HelvikSettings settings = HelvikSettings::parse(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));

@@ -3,9 +3,11 @@
 // for App says so and ends at once, instead of an App that waits for a
 // configuration that never comes; a run that finds one of its TCP ports
 // taken names the holder and starts nothing, and an option that App refuses
-// ends the run before anything starts; a refused run leaves no run folder.
+// ends the run before anything starts; a refused or interrupted run leaves
+// the run folder as it found it.
 // Each start waits for its simulator however long it takes, and a simulator
-// that ends before it is ready ends the run.
+// that ends before it is ready ends the run; one that ends later ends it
+// too, and a killed script leaves no program running.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -57,8 +59,9 @@ void writeProgram(const std::string& path, const std::string& text)
 // master starts, the master chosen (master-ready) when App starts. The
 // operator-panel instance waits for its configuration only 500 of the
 // script's ticks after its start, the master is chosen 500 ticks after its
-// own; both run until App has ended (App writes "app-ended" into their
-// pipes). They block in reading their pipes: they take no time from the
+// own; both run until the script's first tick after App has ended (App
+// writes "app-ended" into their pipes): a simulator that ended before the
+// script saw App end would end the run. They block in reading their pipes: they take no time from the
 // script, however loaded the machine is. With STUB_OPSIM_ENDS set the
 // operator-panel instance ends with status 4 before it waits.
 struct StandInBuild {
@@ -80,7 +83,8 @@ struct StandInBuild {
                                   "after_ticks() {\n"
                                   "  left=$1\n"
                                   "  while [ \"$left\" != 0 ] && read -r tick <&3; do\n"
-                                  "    [ \"$tick\" != app-ended ] || exit 0\n"
+                                  "    [ \"$tick\" != app-ended ] || { app_ended=1; continue; }\n"
+                                  "    [ -z \"${app_ended:-}\" ] || exit 0\n"
                                   "    left=$((left - 1))\n"
                                   "  done\n"
                                   "}\n";
@@ -142,6 +146,70 @@ TEST(HelvikRunScriptProcessTest, EachStartWaitsForItsSimulatorAsLongAsItRuns)
                                        stand.folder.path + "/run/opsim/OpSim.log."))
             << script.output();
         EXPECT_FALSE(stand.noted("app-ended")) << script.output();
+    }
+}
+
+// The processes whose working folder lies in the folder: the programs of
+// a run (a program that has ended and is not yet collected has none).
+std::vector<pid_t> programsIn(const std::string& folder)
+{
+    std::vector<pid_t> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const fs::path cwd = fs::read_symlink(entry.path() / "cwd", error);
+        const std::string path = cwd.string();
+        if (!error && (path == folder || path.compare(0, folder.size() + 1, folder + "/") == 0)) {
+            found.push_back(static_cast<pid_t>(std::stoi(name)));
+        }
+    }
+    return found;
+}
+
+// Waits until no program of the run runs any more; those that still run
+// after a minute.
+std::vector<pid_t> programsLeftIn(ChildProgram& anyProgram, const std::string& folder)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!programsIn(folder).empty() && std::chrono::steady_clock::now() < deadline) {
+        anyProgram.waitFor("never printed", 0, std::chrono::milliseconds(100));
+    }
+    return programsIn(folder);
+}
+
+// A run of the real programs as the README starts it, App's console on the
+// script's output; the test ends one of its processes once App is started.
+// Whatever ends (a simulator, the script itself, killed), nothing of the
+// run runs on.
+TEST(HelvikRunScriptProcessTest, EachEndOfARunEndsAllItsPrograms)
+{
+    useOwnLoopback();
+    for (const char* ended : {"Helvik -OpSim", "scripts/run"}) {
+        HelvikTestFolder bus;
+        HelvikTestFolder folder;
+        const std::string run = folder.path + "/run";
+        auto environment = rigEnvironmentOf(bus);
+        addRunSettings(environment, run);
+        environment.push_back({"KALDER_BLANK", "1"});
+        ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT}, folder.path, environment);
+        ASSERT_NE(std::string::npos, script.waitFor("App started")) << script.output();
+        if (std::string(ended) == "scripts/run") {
+            script.signal(SIGKILL);
+        } else {
+            const std::vector<pid_t> opSim = programsIn(run + "/opsim");
+            ASSERT_EQ(1U, opSim.size()) << script.output();
+            ::kill(opSim.front(), SIGKILL);
+            EXPECT_EQ(1, script.waitForExit()) << script.output();
+            EXPECT_NE(std::string::npos,
+                      script.output().find("scripts/run: Helvik -OpSim ended (status 137) while App ran; App is "
+                                           "ended with it. The simulator's output is in " +
+                                           run + "/opsim/OpSim.log."))
+                << script.output();
+        }
+        EXPECT_TRUE(programsLeftIn(script, run).empty()) << ended << " ended, programs still run:\n" << script.output();
     }
 }
 
@@ -228,6 +296,52 @@ TEST(HelvikRunScriptProcessTest, ARunFindingItsPortTakenNamesTheHolderAndStartsN
     EXPECT_FALSE(fs::exists(run)) << script.output();
 }
 
+// A run that ends while it builds, refused (a failed configure) or by a
+// Ctrl-C, leaves the run folder as it found it: a new one goes again, and
+// an earlier run's folder keeps that run's id in run.lock and gains
+// nothing. The configure is a stand-in cmake on the script's PATH.
+TEST(HelvikRunScriptProcessTest, ARunEndedWhileItBuildsLeavesTheRunFolderAsItFoundIt)
+{
+    useOwnLoopback();
+    struct Case {
+        const char* what;
+        const char* configure;
+        int status;
+        bool earlierRun;
+    };
+    for (const Case& c : {
+             Case{"a failed configure, a new run folder", "exit 1", 1, false},
+             Case{"a failed configure, an earlier run's folder", "exit 1", 1, true},
+             Case{"a Ctrl-C, a new run folder", "kill -INT $PPID; exit 130", 130, false},
+             Case{"a Ctrl-C, an earlier run's folder", "kill -INT $PPID; exit 130", 130, true},
+         }) {
+        HelvikTestFolder folder;
+        const std::string run = folder.path + "/run";
+        fs::create_directories(folder.path + "/bin");
+        writeProgram(folder.path + "/bin/cmake", std::string(c.configure) + "\n");
+        if (c.earlierRun) {
+            fs::create_directories(run);
+            std::ofstream(run + "/run.lock") << "4711\n";
+        }
+        const char* path = std::getenv("PATH");
+        ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT}, folder.path,
+                            {{"KALDER_BUILD", folder.path + "/build"},
+                             {"KALDER_RUN_DIR", run},
+                             {"PATH", folder.path + "/bin:" + (path != nullptr ? path : "/usr/bin:/bin")}});
+        EXPECT_EQ(c.status, script.waitForExit(std::chrono::seconds(60))) << c.what << "\n" << script.output();
+        if (c.earlierRun) {
+            EXPECT_EQ("4711\n", readWhole(run + "/run.lock")) << c.what << "\n" << script.output();
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(run)) {
+                names.push_back(entry.path().filename().string());
+            }
+            EXPECT_EQ(std::vector<std::string>{"run.lock"}, names) << c.what;
+        } else {
+            EXPECT_FALSE(fs::exists(run)) << c.what << "\n" << script.output();
+        }
+    }
+}
+
 TEST(HelvikRunScriptProcessTest, AnOptionAppRefusesEndsTheRunWithTwoBeforeAnythingStarts)
 {
     HelvikTestFolder bus;
@@ -235,12 +349,14 @@ TEST(HelvikRunScriptProcessTest, AnOptionAppRefusesEndsTheRunWithTwoBeforeAnythi
     const std::string run = folder.path + "/run";
     auto environment = helvikBusOf(bus);
     addRunSettings(environment, run);
-    for (const char* option : {"--frobnicate", "-evrbind=300.1.1.1"}) {
+    // A name that is none of App's is the script's own list's to refuse; a
+    // bad value of one of App's is App's.
+    for (const auto& [option, said] : std::vector<std::pair<const char*, const char*>>{
+             {"--frobnicate", "scripts/run: unknown option --frobnicate"},
+             {"-evrbind=300.1.1.1", "App refuses its options, nothing is started"}}) {
         ChildProgram script("/bin/bash", {KALDER_RUN_SCRIPT, option}, folder.path, environment);
         EXPECT_EQ(2, script.waitForExit(std::chrono::seconds(20))) << script.output();
-        EXPECT_NE(std::string::npos, script.output().find("App: ")) << script.output();
-        EXPECT_NE(std::string::npos, script.output().find("App refuses its options, nothing is started"))
-            << script.output();
+        EXPECT_NE(std::string::npos, script.output().find(said)) << script.output();
         EXPECT_EQ(std::string::npos, script.output().find("Helvik -OpSim started")) << script.output();
         EXPECT_FALSE(fs::exists(run)) << option << "\n" << script.output();
     }
