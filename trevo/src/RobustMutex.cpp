@@ -10,6 +10,32 @@ namespace trevo {
 namespace {
 
 constexpr int kSpinTries = 200;
+// A waiter sleeps on the mutex in slices of this and tries it again after
+// each. A release wakes one sleeper; when that one is killed before it has
+// taken the mutex, the system's clean-up of the dead wakes the next only
+// while the mutex is still free, and not once another process has taken it
+// at once, without a wait: the other sleepers then sleep on, the mutex free
+// or taken and let go again, until their own limit. A slice bounds that.
+constexpr std::chrono::milliseconds kWaitSlice{10};
+
+timespec monotonicAfter(std::chrono::milliseconds span)
+{
+    timespec at{};
+    clock_gettime(CLOCK_MONOTONIC, &at);
+    const auto ms = span.count();
+    at.tv_sec += static_cast<time_t>(ms / 1000);
+    at.tv_nsec += static_cast<long>((ms % 1000) * 1000000);
+    if (at.tv_nsec >= 1000000000L) {
+        at.tv_sec += 1;
+        at.tv_nsec -= 1000000000L;
+    }
+    return at;
+}
+
+bool earlier(const timespec& a, const timespec& b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
 
 }  // namespace
 
@@ -49,19 +75,15 @@ RobustLock::RobustLock(pthread_mutex_t* mutex, std::chrono::milliseconds limit)
 
 int RobustLock::lockBefore(pthread_mutex_t* mutex, std::chrono::milliseconds limit)
 {
-    timespec deadline {};
-    clock_gettime(CLOCK_MONOTONIC, &deadline);
-    auto ms = limit.count();
-    deadline.tv_sec += static_cast<time_t>(ms / 1000);
-    deadline.tv_nsec += static_cast<long>((ms % 1000) * 1000000);
-    if (deadline.tv_nsec >= 1000000000L) {
-        deadline.tv_sec += 1;
-        deadline.tv_nsec -= 1000000000L;
-    }
+    const timespec deadline = monotonicAfter(limit);
     int rc;
     do {
-        rc = pthread_mutex_clocklock(mutex, CLOCK_MONOTONIC, &deadline);
-    } while (rc == EINTR);
+        timespec slice = monotonicAfter(kWaitSlice);
+        if (!earlier(slice, deadline)) {
+            slice = deadline;
+        }
+        rc = pthread_mutex_clocklock(mutex, CLOCK_MONOTONIC, &slice);
+    } while (rc == EINTR || (rc == ETIMEDOUT && earlier(monotonicAfter(std::chrono::milliseconds(0)), deadline)));
     return rc;
 }
 

@@ -1,12 +1,15 @@
 // Processes that die on the bus: the others go on, and what the dead left
 // behind is recovered. What the living still use is left to them.
 #include "BusFixture.h"
+#include "CrowdedCores.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <random>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -63,6 +66,49 @@ TEST_F(RecoveryTest, KilledReceiverDoesNotStopTheOthersAndIsRemoved)
     }));
     EXPECT_TRUE(eventually([&] { return pending(slot) == 0; }));
     EXPECT_EQ(c.ask("drops " + std::to_string(hc), "drops"), "drops 0");
+}
+
+// A sender killed at a random moment amid its frames, each of which two
+// others answer, with a dozen processes crowding the cores of them all:
+// the mutex may have given its wake-up to the sender as it died, and those
+// still asleep on it must not wait for the lock's limit. The survivors lose
+// no send, and both answer the next frame.
+TEST_F(RecoveryTest, ASenderKilledAmidItsFramesOnCrowdedCoresLeavesTheOthersTheirExchange)
+{
+    CrowdedCores crowd(12, std::chrono::seconds(90));
+    std::mt19937 random(std::random_device{}());
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string name = net("crowd" + std::to_string(round) + "-");
+        TrevoHandle own = TrevoConnect(name.c_str());
+        ASSERT_NE(own, TREVO_FAILURE);
+        FrameSink sink;
+        int32_t ok = 0;
+        TrevoInit(own, 125, 255, 255, FrameSink::receive, &sink, nullptr, &ok);
+        BusPeer a, b, sender;
+        ASSERT_TRUE(a.ready() && b.ready() && sender.ready());
+        const int ha = a.join(name, "answer");
+        const int hb = b.join(name, "answer");
+        // Fewer frames than a queue holds, with their answers: none is
+        // dropped, nor the frame after them.
+        sender.tell("burst " + std::to_string(sender.join(name, "quiet")) + " 9 300");
+        // Killed after a random number of its frames and their answers.
+        ASSERT_TRUE(sink.waitForCount(std::uniform_int_distribution<std::size_t>(1, 300)(random)));
+        sender.kill();
+
+        TrevoFrame frame = makeFrame(0x21, {1});
+        EXPECT_EQ(TrevoSend(own, &frame), 0);
+        EXPECT_TRUE(eventually([&] {
+            const std::vector<TrevoFrame> frames = sink.frames();
+            return std::count_if(frames.begin(), frames.end(), [](const TrevoFrame& f) { return f.id == 0x22; }) == 2;
+        }));
+        // Every line a survivor printed before its answer is in.
+        EXPECT_EQ(a.ask("drops " + std::to_string(ha), "drops"), "drops 0");
+        EXPECT_EQ(b.ask("drops " + std::to_string(hb), "drops"), "drops 0");
+        EXPECT_FALSE(a.seen("error ")) << "a send failed";
+        EXPECT_FALSE(b.seen("error ")) << "a send failed";
+        EXPECT_EQ(TrevoDisconnect(own), 0);
+    }
 }
 
 TEST_F(RecoveryTest, RestartAfterACrashConnectsAndDropsTheDeadEntry)

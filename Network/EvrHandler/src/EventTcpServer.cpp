@@ -15,6 +15,9 @@ namespace evr {
 namespace {
 
 constexpr int kReadsBeforePush = 64;
+// As many reports as the handler buffers while no client is attached; one
+// beyond them is lost as the handler's 101st is.
+constexpr std::size_t kMaxHeld = 100;
 
 } // namespace
 
@@ -22,7 +25,7 @@ EventTcpServer::EventTcpServer(std::int32_t port, const EvrServerSettings& setti
                                std::int32_t handlerId)
     : EvrLineServer(port, settings, ownId, handlerId,
                     Channel{"EventTcpServerProcess", 200, kEventClientAttached, kEventClientLost}),
-      m_pushCounter(0), m_held(kRequestMail), m_holding(false)
+      m_pushCounter(0)
 {
 }
 
@@ -73,31 +76,43 @@ void EventTcpServer::onReceiveFailed()
 void EventTcpServer::onClientAttached()
 {
     m_unacknowledged.clear();
-    if (m_holding) {
-        m_holding = false;
-        push(m_held);
+    for (const EvrMessage& report : m_held) {
+        push(report, true);
     }
 }
 
-void EventTcpServer::push(const EvrMessage& report)
+void EventTcpServer::push(const EvrMessage& report, bool held)
 {
     ++m_pushCounter;
     const std::uint8_t sequence = static_cast<std::uint8_t>(m_pushCounter & 0xff);
-    // The oldest gives way to the one that comes round to its sequence.
+    // The oldest gives way to the one that comes round to its sequence; a
+    // held one with it, as a client that has taken 255 pushes since has had
+    // its chance.
     if (m_unacknowledged.size() == 255) {
-        m_unacknowledged.pop_front();
+        forget(m_unacknowledged.begin() + 1);
     }
-    m_unacknowledged.push_back(sequence);
+    m_unacknowledged.push_back(Push{sequence, held});
     sendFrame(pushFrame(sequence, report));
+}
+
+void EventTcpServer::forget(std::deque<Push>::iterator end)
+{
+    // The held pushes go first on each connection: those forgotten are the
+    // oldest held reports.
+    for (auto p = m_unacknowledged.begin(); p != end && p->held; ++p) {
+        m_held.pop_front();
+    }
+    m_unacknowledged.erase(m_unacknowledged.begin(), end);
 }
 
 void EventTcpServer::onLine(const std::string& line, bool overlong)
 {
     std::uint8_t sequence = 0;
     if (!overlong && readAcknowledgement(line, m_settings.checkChecksum, sequence)) {
-        const auto acknowledged = std::find(m_unacknowledged.begin(), m_unacknowledged.end(), sequence);
+        const auto acknowledged = std::find_if(m_unacknowledged.begin(), m_unacknowledged.end(),
+                                               [sequence](const Push& p) { return p.sequence == sequence; });
         if (acknowledged != m_unacknowledged.end()) {
-            m_unacknowledged.erase(m_unacknowledged.begin(), acknowledged + 1);
+            forget(acknowledged + 1);
             printText("Event-push %02x received by OTA Client and accepted!", sequence);
             return;
         }
@@ -124,11 +139,12 @@ void EventTcpServer::onMail(ZelMail& mail)
     for (int read = 0; read < kReadsBeforePush && readClient(0); ++read) {
     }
     if (!m_server.isConnected()) {
-        m_held = report;
-        m_holding = true;
+        if (m_held.size() < kMaxHeld) {
+            m_held.push_back(report);
+        }
         return;
     }
-    push(report);
+    push(report, false);
 }
 
 } // namespace evr

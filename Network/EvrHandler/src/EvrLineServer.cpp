@@ -25,6 +25,7 @@ void EvrLineServer::run()
 {
     for (;;) {
         if (!m_settings.acceptClient(m_server, kLineServerAcceptWait)) {
+            onNoMail();
             continue;
         }
         m_server.setIdleTimeout(m_settings.idleTimeoutMs, m_settings.ticks);

@@ -34,12 +34,13 @@ std::int32_t answerMailOta(std::int32_t requestType)
 
 OtaTcpServer::OtaTcpServer(std::int32_t port, const EvrServerSettings& settings, std::int32_t ownId,
                            std::int32_t handlerId)
-    : EvrLineServer(port, settings, ownId, handlerId,
-                    Channel{"OtaTcpServer", 500, kCmdClientAttached, kCmdClientLost}),
+    : EvrLineServer(port, settings, ownId, handlerId, Channel{"OtaTcpServer", 500, kCmdClientAttached, kCmdClientLost}),
       m_serverState(0),
       m_parser(settings.checkChecksum,
                [this](std::int32_t processId) { return m_settings.acceptsButtonReceiver(processId); }),
-      m_answers(settings.ticks, kAnswerTimeoutMs)
+      m_answers(settings.ticks, kAnswerTimeoutMs),
+      m_writeAccepted("SetDbParam accepted!", settings.ticks),
+      m_writeRejected("SetDbParam rejected!", settings.ticks)
 {
 }
 
@@ -86,6 +87,8 @@ void OtaTcpServer::onLine(const std::string& line, bool overlong)
 
 void OtaTcpServer::onNoMail()
 {
+    m_writeAccepted.flush();
+    m_writeRejected.flush();
     std::uint8_t sequence = 0;
     if (m_answers.timedOut(sequence)) {
         m_serverState = 1;
@@ -190,7 +193,7 @@ void OtaTcpServer::onMail(ZelMail& mail)
     case kWriteReplyMail: {
         EvrDbRespMsg reply(id);
         reply.fromMail(mail);
-        printText(reply.boolValue ? "SetDbParam accepted!" : "SetDbParam rejected!");
+        (reply.boolValue ? m_writeAccepted : m_writeRejected).print();
         break;
     }
     default: break;

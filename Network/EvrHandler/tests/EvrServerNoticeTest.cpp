@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "EvrHandler/EvrHandlerProcess.h"
 #include "EvrHandler/OtaTcpServer.h"
 #include "EvrTestMachine.h"
+#include "Hw/SummarisedLine.h"
 #include "HwTest/PrintedLines.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneralTest/ManualClocks.h"
@@ -270,6 +272,47 @@ TEST(EvrServerNoticeTest, ASilentEventClientIsDroppedAfterTheIdleTime)
     ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 3; }));
     EXPECT_EQ((std::vector<std::int32_t>{kEventClientAttached, kEventClientLost, kEventClientAttached}),
               noticeTypes(*handler));
+}
+
+// A report that finds its client gone is held until a client acknowledges
+// its push: the client waiting behind, gone before it was served, never
+// had it, and the next one gets it. Once acknowledged it is held no more.
+TEST(EvrServerNoticeTest, AHeldReportGoesToEachClientUntilOneAcknowledgesIt)
+{
+    proctest::ensureShell();
+    hwtest::PrintedLines& printed = hwtest::printedSinceFirstCall();
+    EvrServerSettings settings;
+    proctest::MailRecorder* handler = new proctest::MailRecorder(235);
+    EventTcpServer* events = new EventTcpServer(0, settings, proctest::localId(234), 235);
+    handler->resume();
+    events->resume();
+    EvrMessage report(kRequestMail);
+    report.setRequestType(kEventReport);
+    report.setEventId(20005);
+    report.setText("2026-12-17 10:20:30");
+    {
+        LineClient first(events->getPort());
+        ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 1; }));
+        LineClient second(events->getPort());
+        second.close();
+        first.close();
+        handler->send(ProcessIdent(234), report);
+    }
+    ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 4; }));
+    std::string sequence;
+    {
+        LineClient third(events->getPort());
+        const std::string push = third.readLine();
+        ASSERT_NE("", push) << "the held report was lost";
+        ASSERT_EQ("A2:00004e25,00,00,", push.substr(3, 18));
+        sequence = push.substr(1, 2);
+        third.send(finishFrame("$" + sequence + "00:06*"));
+        ASSERT_TRUE(proctest::waitFor(
+            [&] { return printed.count("Event-push " + sequence + " received by OTA Client and accepted!") == 1; }));
+    }
+    ASSERT_TRUE(proctest::waitFor([&] { return noticeTypes(*handler).size() == 6; }));
+    LineClient fourth(events->getPort());
+    EXPECT_EQ("", fourth.readLine(300));
 }
 
 // A push leaves as its report comes, not at the end of a socket read's time.
@@ -554,4 +597,39 @@ TEST(EvrServerNoticeTest, ClientsComingAndGoingAreSaidAtMostOnceASecondWithTheir
     ASSERT_TRUE(proctest::waitFor([&] { return printed.count("times in") == 2; }));
     EXPECT_EQ(1, printed.count("Cmd. Client found!! (9 times in 1.0 s)"));
     EXPECT_EQ(1, printed.count("No Client attached on cmd. channel (9 times in 1.0 s)"));
+}
+
+// The answers to writes are said at most once a second each, with their
+// number when more came.
+TEST(EvrServerNoticeTest, WriteAnswersAreSaidAtMostOnceASecondWithTheirNumber)
+{
+    proctest::ensureShell();
+    hwtest::PrintedLines& printed = hwtest::printedSinceFirstCall();
+    EvrServerSettings settings;
+    settings.ticks = &noticeTicks;
+    proctest::MailRecorder* handler = new proctest::MailRecorder(237);
+    OtaTcpServer* ota = new OtaTcpServer(0, settings, proctest::localId(236), 237);
+    handler->resume();
+    ota->resume();
+    LineClient client(ota->getPort());
+    printed.take();
+    for (int sequence = 1; sequence <= 7; ++sequence) {
+        char body[48];
+        std::snprintf(body, sizeof(body), "$%02x10:1,DBI_TEST_LONG,1,6c,64,*", sequence);
+        client.send(finishFrame(body));
+        ASSERT_TRUE(proctest::waitFor([&] { return requestCount(*handler) == std::size_t(sequence); }));
+        EvrDbRespMsg reply(kWriteReplyMail);
+        reply.typeLetter = 'b';
+        reply.boolValue = sequence < 5;
+        handler->send(ProcessIdent(236), reply);
+    }
+    // The last answer is in once the next request reaches the handler.
+    client.send(finishFrame("$0801:*"));
+    ASSERT_TRUE(proctest::waitFor([&] { return requestCount(*handler) == 8; }));
+    EXPECT_EQ(1, printed.count("SetDbParam accepted!"));
+    EXPECT_EQ(1, printed.count("SetDbParam rejected!"));
+    g_noticeTicks += SummarisedLine::kIntervalMs;
+    ASSERT_TRUE(proctest::waitFor([&] { return printed.count("times in") == 2; }));
+    EXPECT_EQ(1, printed.count("SetDbParam accepted! (3 times in 1.0 s)"));
+    EXPECT_EQ(1, printed.count("SetDbParam rejected! (2 times in 1.0 s)"));
 }

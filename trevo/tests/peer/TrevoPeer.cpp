@@ -3,7 +3,7 @@
 // It loads libTrevo.so from its own folder with dlopen, as the programs do,
 // and answers every command with one line on stdout:
 //   connect <name>                    -> handle <h>
-//   init <h> print|echo|hold|quiet|none -> init <ok>
+//   init <h> print|echo|answer|hold|quiet|none -> init <ok>
 //   count <h>                         -> count <frames received quietly>
 //   send <h> <id> <len> <hex bytes>   -> sent <result>
 //   burst <h> <id> <count>            -> sent <failures>
@@ -14,7 +14,10 @@
 //   lock-table                        -> locked       (holds the file lock of the net table, to be killed)
 //   connect-starved <name>            -> handle <h>   (connects with every file descriptor taken)
 // Received frames are printed as "rx <h> <id> <len> <hex bytes>"; an echoing
-// connection sends every frame back with the identifier plus one.
+// connection sends every frame back with the identifier plus one. An
+// answering one answers the frames of odd identifiers alone, so, without
+// printing them, and counts them: two answering peers do not answer each
+// other.
 #include "NetBlock.h"
 #include "NetTable.h"
 #include "ObjectNames.h"
@@ -61,7 +64,7 @@ std::mutex holdMutex;
 std::condition_variable holdChanged;
 bool released = false;
 
-enum class Mode { Print, Echo, Hold, Quiet };
+enum class Mode { Print, Echo, Answer, Hold, Quiet };
 
 struct Receiver {
     TrevoHandle handle;
@@ -95,6 +98,15 @@ void onFrame(const TrevoFrame* frame, void* clientData)
     auto* receiver = static_cast<Receiver*>(clientData);
     if (receiver->mode == Mode::Quiet) {
         ++receiver->count;
+        return;
+    }
+    if (receiver->mode == Mode::Answer) {
+        ++receiver->count;
+        if (frame->id % 2 == 1) {
+            TrevoFrame answer = *frame;
+            answer.id = frame->id + 1;
+            api.send(receiver->handle, &answer);
+        }
         return;
     }
     std::ostringstream line;
@@ -223,10 +235,11 @@ void run(const std::string& command, std::istringstream& in)
         in >> handle >> mode;
         Receiver* receiver = &receivers[handle];
         receiver->handle = handle;
-        receiver->mode = mode == "echo"    ? Mode::Echo
-                         : mode == "hold"  ? Mode::Hold
-                         : mode == "quiet" ? Mode::Quiet
-                                           : Mode::Print;
+        receiver->mode = mode == "echo" ? Mode::Echo
+            : mode == "answer"          ? Mode::Answer
+            : mode == "hold"            ? Mode::Hold
+            : mode == "quiet"           ? Mode::Quiet
+                                        : Mode::Print;
         int32_t ok = 0;
         api.init(handle, 125, 255, 255, mode == "none" ? nullptr : onFrame, receiver, onError, &ok);
         say("init " + std::to_string(ok));

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OwnXServer.h"
 #include "RigRunTools.h"
 #include "ZelBasicTest/TestPorts.h"
 
@@ -162,11 +163,9 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
     addAppConfiguration(appFolder);
     RigEnvironment environment = rigEnvironmentOf(bus);
     const RigHeartbeats heartbeats(environment);
-    // The X server tells its display number on its standard output.
-    ChildProgram xvfb(kCleanStartXvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"},
-                      "/", environment);
-    ASSERT_NE(std::string::npos, xvfb.waitFor("\n", 0, seconds(30))) << xvfb.output();
-    environment.push_back({"DISPLAY", ":" + std::to_string(std::atoi(xvfb.output().c_str()))});
+    OwnXServer xvfb(kCleanStartXvfb, kCleanStartXdotool, "1280x800x24", environment);
+    ASSERT_FALSE(xvfb.display().empty()) << xvfb.output();
+    environment.push_back({"DISPLAY", xvfb.display()});
     environment.push_back({"SDL_RENDER_DRIVER", "software"});
 
     // The operator-panel instance waits for the master's configuration once
@@ -264,8 +263,6 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
     endHelvikTestProgram(app, SIGTERM);
     endHelvikTestProgram(helvik, SIGTERM);
     endHelvikTestProgram(opSim, SIGTERM);
-    xvfb.signal(SIGTERM);
-    xvfb.waitForExit();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OwnXServer.h"
 #include "RigRunTools.h"
 
 namespace {
@@ -29,11 +30,9 @@ TEST(HelvikDisplayLossTest, ALostDisplayIsSaidInOneLineAndHelvikEndsInOrder)
     HelvikTestFolder helvikFolder;
     helvikFolder.addRigConfiguration("Helvik");
     RigEnvironment environment = rigEnvironmentOf(bus);
-    // The X server tells its display number on its standard output.
-    ChildProgram xvfb(kLossXvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"}, "/",
-                      environment);
-    ASSERT_NE(std::string::npos, xvfb.waitFor("\n", 0, seconds(30))) << xvfb.output();
-    const std::string display = ":" + std::to_string(std::atoi(xvfb.output().c_str()));
+    OwnXServer xvfb(kLossXvfb, kLossXdotool, "1024x768x24", environment);
+    ASSERT_FALSE(xvfb.display().empty()) << xvfb.output();
+    const std::string display = xvfb.display();
     environment.push_back({"DISPLAY", display});
     environment.push_back({"SDL_RENDER_DRIVER", "software"});
 
@@ -41,8 +40,7 @@ TEST(HelvikDisplayLossTest, ALostDisplayIsSaidInOneLineAndHelvikEndsInOrder)
     ChildProgram search(kLossXdotool, {"search", "--sync", "--onlyvisible", "--name", "^IO Simulator$"}, "/",
                         environment);
     ASSERT_EQ(0, search.waitForExit(seconds(120))) << helvik.output();
-    xvfb.signal(SIGTERM);
-    xvfb.waitForExit();
+    xvfb.end();
 
     EXPECT_EQ(0, helvik.waitForExit(seconds(30))) << helvik.output();
     const std::string said = "The window's display " + display + " is lost: the program ends";

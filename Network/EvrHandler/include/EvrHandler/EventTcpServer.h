@@ -18,8 +18,12 @@
 // report comes, and looks at the client's bytes between those waits. A
 // client that sends nothing for the settings' idle time is dropped as
 // lost, as on the request channel. Before each push it reads what the
-// client has sent: a report that finds the client gone is pushed to the
-// next one, before the reports the handler kept meanwhile.
+// client has sent: a report that finds the client gone is held, and pushed
+// to the next one before the reports the handler kept meanwhile. A held
+// report stays held until a client acknowledges its push: a client that
+// had closed before its push was sent (one that connected and left at
+// once) never had it, and the next client gets it again, under a new
+// sequence. At most 100 are held.
 #ifndef EVRHANDLER_EVENTTCPSERVER_H
 #define EVRHANDLER_EVENTTCPSERVER_H
 
@@ -53,15 +57,24 @@ private:
     void onLine(const std::string& line, bool overlong) override;
     void onReceiveFailed() override;
     bool awaitsMail() const override { return true; }
-    void push(const EvrMessage& report);
+    // A push not yet acknowledged; held when its report is one of m_held.
+    struct Push {
+        std::uint8_t sequence;
+        bool held;
+    };
+
+    void push(const EvrMessage& report, bool held);
+    // Drops the unacknowledged pushes before end, and the held reports of
+    // those among them that are held.
+    void forget(std::deque<Push>::iterator end);
 
     std::int32_t m_pushCounter;
-    // The sequences of the pushes not yet acknowledged, oldest first; at
-    // most 255, one for each sequence but the newest's.
-    std::deque<std::uint8_t> m_unacknowledged;
-    // A report that came as its client was found gone, for the next one.
-    EvrMessage m_held;
-    bool m_holding;
+    // The pushes not yet acknowledged, oldest first, the held ones first of
+    // all; at most 255, one for each sequence but the newest's.
+    std::deque<Push> m_unacknowledged;
+    // The reports that came as their client was found gone, oldest first,
+    // until a client acknowledges them.
+    std::deque<EvrMessage> m_held;
 };
 
 } // namespace evr

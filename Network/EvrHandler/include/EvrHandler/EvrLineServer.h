@@ -66,7 +66,8 @@ protected:
     // Serves one line the server has held back; false when there is none.
     virtual bool serveWaitingLine() { return false; }
     // After each wait that brought no mail, before the held-back lines are
-    // served: the server's own times are looked at.
+    // served, and after each wait for a client that brought none: the
+    // server's own times are looked at.
     virtual void onNoMail() {}
 
     // Nothing once the client is gone.

@@ -17,6 +17,11 @@
 // one for a client that has gone, is dropped. An answer that has not come
 // within kAnswerTimeoutMs (on the settings' clock) is given up: the request
 // gets the negative acknowledgement of its sequence and the next is served.
+//
+// The handler's answer to a write is only printed, "SetDbParam accepted!"
+// or "SetDbParam rejected!", each at most once a second with its number
+// when more came (SummarisedLine.h), so that a client writing in a loop
+// cannot grow the log without bound.
 #ifndef EVRHANDLER_OTATCPSERVER_H
 #define EVRHANDLER_OTATCPSERVER_H
 
@@ -29,6 +34,7 @@
 #include "EvrHandler/EvrLineServer.h"
 #include "EvrHandler/EvrServerSettings.h"
 #include "EvrHandler/OtaRequestParser.h"
+#include "Hw/SummarisedLine.h"
 
 namespace evr {
 
@@ -67,6 +73,8 @@ private:
     OtaRequestParser m_parser;
     AwaitedAnswers m_answers;
     std::deque<WaitingLine> m_waiting;
+    SummarisedLine m_writeAccepted;
+    SummarisedLine m_writeRejected;
 };
 
 } // namespace evr

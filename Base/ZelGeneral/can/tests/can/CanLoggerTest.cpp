@@ -1,9 +1,13 @@
 #include "ZelGeneral/can/CanLogger.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <future>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -174,22 +178,38 @@ TEST_F(CanLoggerTest, AStreamThatDoesNotOpenIsRefused)
     EXPECT_TRUE(out.lines.empty());
 }
 
+// The state letter of a thread of this process, by its task number ('S'
+// while it sleeps, as one that waits for a lock does; '?' unread).
+char canLoggerThreadState(const std::string& task)
+{
+    std::ifstream stat("/proc/self/task/" + task + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t end = text.rfind(')');
+    return end != std::string::npos && end + 2 < text.size() ? text[end + 2] : '?';
+}
+
 TEST_F(CanLoggerTest, AFrameLoggedDuringADumpWaitsForTheDumpToEnd)
 {
     CanLogger logger(0, false, kRecords, ramQueue, nvRamQueue, header, disk, directory, &clock);
     logger.logFrame(canLoggerRecord(0x181, 1, 9, {}));
     std::atomic<bool> logged{false};
+    std::promise<std::string> netTask;
+    std::string task;
     std::thread net;
     CanLoggerLines out;
     out.beforeLine = [&](std::size_t line) {
         if (line == 0) {
             net = std::thread([&] {
+                netTask.set_value(std::filesystem::read_symlink("/proc/thread-self").filename().string());
                 logger.logFrame(canLoggerRecord(0x182, 2, 9, {}));
                 logged.store(true);
             });
+            task = netTask.get_future().get();
         }
-        // Give the net every chance to get in; it must not while the dump runs.
-        for (int i = 0; i < 10000 && !logged.load(); ++i) {
+        // The net has got in once it sleeps on the logger's lock; should it
+        // be slow to get there, it has had its chance once the time is over.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!logged.load() && canLoggerThreadState(task) != 'S' && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::yield();
         }
         EXPECT_FALSE(logged.load()) << "a frame was logged in the middle of the dump, before line " << line;
