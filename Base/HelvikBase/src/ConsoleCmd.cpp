@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "HelvikBase/Net.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "Hw/PrintList.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -15,14 +16,6 @@ constexpr std::int32_t kConsoleCmdDigitalLine = 117;
 struct ConsoleCommandName {
     std::uint32_t code;
     const char* name;
-};
-
-// Whether a module type has console commands.
-template <class Module, class = void>
-struct HasConsoleCommands : std::false_type {
-};
-template <class Module>
-struct HasConsoleCommands<Module, std::void_t<decltype(Module::kConsoleCommands)>> : std::true_type {
 };
 
 const ConsoleCommandName kConsoleCommands[] = {
@@ -60,7 +53,7 @@ template <class Module>
 bool runModuleCommand(Module*, std::int32_t code, Net& net, std::int32_t unit, std::int32_t position, std::uint8_t byte,
                       const char*& name)
 {
-    constexpr ConsoleModuleCommands commands = Module::kConsoleCommands;
+    constexpr ConsoleModuleCommands commands = *hooksOf<Module>().consoleCommands.get();
     const bool setsByte = code == commands.statusByte || code == commands.moduleStatusByte;
     if (!setsByte && code != commands.disconnect && code != commands.connect) {
         return false;
@@ -130,7 +123,7 @@ void ConsoleCmd::run(std::int32_t code, Net& net, std::int32_t unit, std::int32_
     default: {
         const char* name = nullptr;
         const bool done = Net::anyModuleType([&](auto* type) {
-            if constexpr (HasConsoleCommands<std::remove_pointer_t<decltype(type)>>::value) {
+            if constexpr (hooksOf<std::remove_pointer_t<decltype(type)>>().consoleCommands.given()) {
                 return runModuleCommand(type, code, net, unit, first, byte, name);
             } else {
                 return false;

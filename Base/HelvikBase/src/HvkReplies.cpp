@@ -4,13 +4,10 @@
 #include <cstdio>
 
 #include "HelvikBase/HvkProtocol.h"
-#include "ZelBasic/DebugInfo.h"
 
 namespace hvk {
 
 namespace {
-
-const char kHvkRepliesSource[] = "HelvikBase/Source/HvkReplies";
 
 std::string textOfHvk(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -102,8 +99,8 @@ std::string signalValueEntry(const RespDataBlock& entry)
 std::vector<std::string> listReply(std::uint8_t node, std::uint8_t code, const RespDataBlockList& entries)
 {
     const char* const name = code == 0xb1 ? "B1" : (code == 0xb6 ? "B6" : "B7");
+    // No entry is the answer to a read of a signal that is not there.
     if (entries.count == 0) {
-        DebugInfo::reportAssert(kHvkRepliesSource, __LINE__);
         return {textOfHvk("$%02x%s:0000*0000\r\n", node, name)};
     }
     const auto entryText = [code](const RespDataBlock& entry) {

@@ -10,12 +10,10 @@
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/PeripherialModule.h"
-#include "ZelBasic/DebugInfo.h"
 #include "Hw/PrintList.h"
 
 namespace {
 
-const char kHvkSignalTableSource[] = "HelvikBase/Source/HvkSignalTable";
 constexpr std::uint8_t kGlobalNodeHvk = 255;
 
 bool sameTextHvk(const ZelString& a, const ZelString& b)
@@ -396,7 +394,6 @@ bool HvkSignalTable::selectBoom(const ZelList<Item*>& items, std::int32_t boom, 
         if (s.node == -1) {
             const std::int32_t named = boomOfMaskHvk(s.boomMask);
             if (named < 0) {
-                DebugInfo::reportAssert(kHvkSignalTableSource, __LINE__);
                 return false;
             }
             if (named == boom) {
@@ -408,7 +405,6 @@ bool HvkSignalTable::selectBoom(const ZelList<Item*>& items, std::int32_t boom, 
             continue;
         }
         if (!allBooms && boomOfMaskHvk(s.boomMask) < 0) {
-            DebugInfo::reportAssert(kHvkSignalTableSource, __LINE__);
             return false;
         }
         if (allBooms || namesBoomHvk(s.boomMask, boom)) {
@@ -464,7 +460,6 @@ bool HvkSignalTable::selectCustomIOs(const ZelList<CustomIO*>& customIOs, const 
         }
         const bool allBooms = s.boomMask == BitMask128::ALL;
         if (allBooms ? s.node == -1 : boomOfMaskHvk(s.boomMask) < 0) {
-            DebugInfo::reportAssert(kHvkSignalTableSource, __LINE__);
             return false;
         }
         if ((!allBooms && !namesBoomHvk(s.boomMask, boom)) || !ofModule) {
@@ -521,7 +516,6 @@ bool HvkSignalTable::selectSignals(const Selection& s)
         } else {
             const std::int32_t named = boomOfMaskHvk(s.boomMask);
             if (named < 0) {
-                DebugInfo::reportAssert(kHvkSignalTableSource, __LINE__);
                 return false;
             }
             if (named < activeBooms) {

@@ -199,7 +199,6 @@ void HvkTcpServer::parseFrame(const std::string& frame)
         m_command = 0;
         return;
     case hvk::FrameCheck::kUnknownCommand:
-        DebugInfo::reportAssertValue(kHvkTcpServerSource, __LINE__, parsed.command);
         sendAll(hvk::codeReply(parsed.node, parsed.command, hvk::kSyntaxError));
         m_node = 0;
         m_command = 0;

@@ -5,19 +5,12 @@
 
 #include "Base/iomodules/IoModuleTypes.h"
 #include "HelvikBase/Net.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "ZelBasic/DebugInfo.h"
 
 namespace {
 
 const char kIoTypeSource[] = "HelvikBase/Source/SimulatedItem";
-
-// Whether a module type numbers channels above connector code 96 itself.
-template <class Module, class = void>
-struct HasChannelIndex : std::false_type {
-};
-template <class Module>
-struct HasChannelIndex<Module, std::void_t<decltype(&Module::channelIndexOf)>> : std::true_type {
-};
 
 bool ioTypeInRange(std::int32_t value, std::int32_t low, std::int32_t high)
 {
@@ -141,8 +134,9 @@ std::int32_t channelIndexOf(std::int32_t channel, std::int32_t ioType)
     std::int32_t index = -1;
     Net::anyModuleType([channel, ioType, &index](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
-        if constexpr (HasChannelIndex<Module>::value) {
-            index = Module::channelIndexOf(channel, ioType);
+        constexpr simhooks::ChannelIndex ofChannel = hooksOf<Module>().channelIndex;
+        if constexpr (ofChannel.given()) {
+            index = ofChannel.get()(channel, ioType);
         }
         return index >= 0;
     });

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "HelvikBase/CustomIO.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
@@ -62,15 +63,6 @@ OperatorUnit* newOperatorUnit(HwUnitNo unit, std::int32_t typeCode)
         return new MU(typeCode);
     }
 }
-
-// Whether a module type has serial channels (kSerialChannelType and
-// kSerialConnectors).
-template <class Module, class = void>
-struct HasSerialChannels : std::false_type {
-};
-template <class Module>
-struct HasSerialChannels<Module, std::void_t<decltype(Module::kSerialChannelType)>> : std::true_type {
-};
 
 template <class Module>
 void postToMap(const ZelMap<HwUnitNo, Module*>& map, const CanMail& mail)
@@ -181,7 +173,7 @@ void Net::createModules(zel::events::IEventDispatcher* dispatcher, const NetUnit
     }
     eachNetModuleType([this, &units](auto* type) {
         using Type = std::remove_pointer_t<decltype(type)>;
-        if constexpr (HasSerialChannels<typename Type::Module>::value) {
+        if constexpr (hooksOf<typename Type::Module>().serialChannels.given()) {
             if (const UnitList* list = units.*Type::kUnits) {
                 for (HwUnitNo unit : *list) {
                     addSerialItems<typename Type::Module>(unit);
@@ -196,14 +188,15 @@ void Net::addSerialItems(HwUnitNo unit)
 {
     const std::int32_t moduleNumber = getModuleInfo()->getModuleNumberOf(Module::kTypeCode, unit);
     static const char* const kNetSerialTags[] = {"+", "*"};
-    static_assert(sizeof Module::kSerialConnectors / sizeof Module::kSerialConnectors[0] ==
+    constexpr simhooks::SerialPorts ports = hooksOf<Module>().serialChannels.get();
+    static_assert(sizeof ports.connectors / sizeof ports.connectors[0] ==
                   sizeof kNetSerialTags / sizeof kNetSerialTags[0]);
     for (std::size_t port = 0; port < sizeof kNetSerialTags / sizeof kNetSerialTags[0]; ++port) {
         ItemDescriptor descriptor;
-        descriptor.ioType = Module::kSerialChannelType;
+        descriptor.ioType = ports.channelType;
         descriptor.net = m_netNumber;
         descriptor.unit = unit;
-        descriptor.channelCode = Module::kSerialConnectors[port];
+        descriptor.channelCode = ports.connectors[port];
         descriptor.tag = kNetSerialTags[port];
         descriptor.signalName = "SCOM";
         const ZelString moduleText = getModuleInfo()->getFirstMapText(moduleNumber, netNameIndex(m_netNumber));

@@ -4,18 +4,11 @@
 
 #include "HelvikBase/DbIdFactory.h"
 #include "HelvikBase/Net.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
 
 namespace {
-
-// Whether the module type's outputs have diagnostic bits.
-template <class Module, class = void>
-struct HasDiagnosticBits : std::false_type {
-};
-template <class Module>
-struct HasDiagnosticBits<Module, std::void_t<decltype(&Module::findDiagnosticBit)>> : std::true_type {
-};
 
 // Whether the outputs of the module type code have diagnostic bits; when
 // they have, the status byte and mask of the connector code.
@@ -23,9 +16,10 @@ bool findDiagnosticBit(std::int32_t moduleType, std::int32_t code, std::int32_t&
 {
     return Net::anyModuleType([&](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
-        if constexpr (HasDiagnosticBits<Module>::value) {
+        constexpr simhooks::DiagnosticBits bits = hooksOf<Module>().diagnosticBits;
+        if constexpr (bits.given()) {
             if (Module::kTypeCode == moduleType) {
-                Module::findDiagnosticBit(code, byteIndex, mask);
+                bits.get()(code, byteIndex, mask);
                 return true;
             }
         }

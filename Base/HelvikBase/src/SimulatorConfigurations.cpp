@@ -8,18 +8,11 @@
 #include "Base/iotable/IoTypes.h"
 #include "HelvikBase/ModuleIdentity.h"
 #include "HelvikBase/Net.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 
 namespace {
 
 constexpr std::int32_t kSimulatorVersionFormat = 4;
-
-// Whether a module type reports a configured software version.
-template <class Module, class = void>
-struct HasVersion : std::false_type {
-};
-template <class Module>
-struct HasVersion<Module, std::void_t<decltype(Module::kVersionConfigId)>> : std::true_type {
-};
 
 // The module type code whose modules report the version configuration of
 // the id: the operator units' (which the nets keep apart from their module
@@ -32,8 +25,9 @@ std::int32_t versionTypeCodeOf(int cfgId)
     std::int32_t typeCode = -1;
     Net::anyModuleType([cfgId, &typeCode](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
-        if constexpr (HasVersion<Module>::value) {
-            if (Module::kVersionConfigId == cfgId) {
+        constexpr simhooks::VersionConfig version = hooksOf<Module>().versionConfig;
+        if constexpr (version.given()) {
+            if (version.get() == cfgId) {
                 typeCode = Module::kTypeCode;
                 return true;
             }

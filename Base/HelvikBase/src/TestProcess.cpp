@@ -1,7 +1,6 @@
 #include "HelvikBase/TestProcess.h"
 
 #include <type_traits>
-#include <utility>
 
 #include "HelvikBase/ControlVariable.h"
 #include "HelvikBase/ControlVariables.h"
@@ -10,6 +9,7 @@
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimulatedInputItem.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/SimulatorUnits.h"
 #include "Hw/PrintList.h"
 #include "ZelBasic/ModuleInfo.h"
@@ -25,42 +25,15 @@ constexpr std::int32_t kKindDWord = 6;
 constexpr std::int32_t kKindDouble = 7;
 constexpr std::int32_t kNoId = -1;
 
-// Which hooks of ToolInputs.h a module type has, and whether it takes
-// status bytes.
-template <class Module, class = void>
-struct TakesAnalogInput : std::false_type {
-};
-template <class Module>
-struct TakesAnalogInput<Module, std::void_t<decltype(&Module::takeAnalogInput)>> : std::true_type {
-};
-template <class Module, class = void>
-struct TakesDigitalInput : std::false_type {
-};
-template <class Module>
-struct TakesDigitalInput<Module, std::void_t<decltype(&Module::takeDigitalInput)>> : std::true_type {
-};
-template <class Module, class = void>
-struct TakesSerialSend : std::false_type {
-};
-template <class Module>
-struct TakesSerialSend<Module, std::void_t<decltype(&Module::takeSerialSend)>> : std::true_type {
-};
-template <class Module, class = void>
-struct TakesStatusByte : std::false_type {
-};
-template <class Module>
-struct TakesStatusByte<Module, std::void_t<decltype(std::declval<Module&>().setStatusByte(0, std::uint8_t{0}))>>
-    : std::true_type {
-};
-
 // The tool's value of the input item, when the module type is one of those
 // told by IoType (byConnector false) or by connector code (true) and takes
 // the item.
 template <class Module>
 bool takeAnalog(Module*, bool byConnector, Net& net, const SimulatedAinItem& item)
 {
-    if constexpr (TakesAnalogInput<Module>::value) {
-        return Module::kInputsByConnector == byConnector && Module::takeAnalogInput(net, item);
+    constexpr SimulatedModuleHooks<Module> hooks = hooksOf<Module>();
+    if constexpr (hooks.analogInput.given()) {
+        return hooks.inputsByConnector.given() == byConnector && hooks.analogInput.get()(net, item);
     } else {
         return false;
     }
@@ -69,8 +42,9 @@ bool takeAnalog(Module*, bool byConnector, Net& net, const SimulatedAinItem& ite
 template <class Module>
 bool takeDigital(Module*, bool byConnector, Net& net, const SimulatedDiginItem& item, bool value)
 {
-    if constexpr (TakesDigitalInput<Module>::value) {
-        return Module::kInputsByConnector == byConnector && Module::takeDigitalInput(net, item, value);
+    constexpr SimulatedModuleHooks<Module> hooks = hooksOf<Module>();
+    if constexpr (hooks.digitalInput.given()) {
+        return hooks.inputsByConnector.given() == byConnector && hooks.digitalInput.get()(net, item, value);
     } else {
         return false;
     }
@@ -100,13 +74,14 @@ template <class Module>
 bool setStatusByteOf(Module*, std::int32_t moduleType, const Net& net, HwUnitNo unit, std::int32_t position,
                      std::uint8_t byte)
 {
-    if constexpr (TakesStatusByte<Module>::value) {
+    constexpr simhooks::StatusByte<Module> setByte = hooksOf<Module>().statusByte;
+    if constexpr (setByte.given()) {
         Module* module = nullptr;
         if (moduleType != Module::kTypeCode) {
             return false;
         }
         if (net.find(unit, module)) {
-            module->setStatusByte(position, byte);
+            (module->*setByte.get())(position, byte);
         }
         return true;
     } else {
@@ -297,8 +272,9 @@ bool TestProcess::dispatchOnNet(Net& net, const DbParamOrder& order)
         if (id == serial->getSendIdent().id) {
             Net::anyModuleType([&net, serial](auto* type) {
                 using Module = std::remove_pointer_t<decltype(type)>;
-                if constexpr (TakesSerialSend<Module>::value) {
-                    Module::takeSerialSend(net, *serial);
+                constexpr simhooks::SerialSend send = hooksOf<Module>().serialSend;
+                if constexpr (send.given()) {
+                    send.get()(net, *serial);
                 }
                 return false;
             });

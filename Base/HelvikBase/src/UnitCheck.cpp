@@ -4,29 +4,19 @@
 
 #include "Base/iomodules/IoModuleTypes.h"
 #include "HelvikBase/Nets.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "ZelBasic/ModuleInfo.h"
 
 namespace unitcheck {
-
-namespace {
-
-// Whether a simulated module type has a net of its own.
-template <class Module, class = void>
-struct HasOwnNet : std::false_type {
-};
-template <class Module>
-struct HasOwnNet<Module, std::void_t<decltype(Module::kOwnNet)>> : std::true_type {
-};
-
-} // namespace
 
 const IoModuleType* ownerOfNet(std::int32_t net)
 {
     std::int32_t typeCode = -1;
     Net::anyModuleType([net, &typeCode](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
-        if constexpr (HasOwnNet<Module>::value) {
-            if (Module::kOwnNet == net) {
+        constexpr simhooks::OwnNet ownNet = hooksOf<Module>().ownNet;
+        if constexpr (ownNet.given()) {
+            if (ownNet.get() == net) {
                 typeCode = Module::kTypeCode;
             }
         }

@@ -23,8 +23,8 @@ inline bool isBoomNet(std::int32_t net)
     return net >= 1 && net <= 4;
 }
 
-// The type whose simulated module names the net as its own (kOwnNet); null
-// for a net of no type's own.
+// The type whose simulated module names the net as its own (ownNet of its
+// hooks); null for a net of no type's own.
 const IoModuleType* ownerOfNet(std::int32_t net);
 
 // Central net: the central units; boom net: the boom's units while the boom

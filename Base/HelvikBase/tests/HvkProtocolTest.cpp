@@ -300,10 +300,14 @@ TEST(HvkRepliesTest, ReplyFramesByteForByte)
     EXPECT_EQ("CIO_ControlVar,MaxDrillSpeed,0,255,,0000000000000000,,0000000000000000,,\"MaxDrillSpeed\",",
               hvk::signalListEntry(variable));
 
+    // No entry (a read of a signal that is not there) is the short form and
+    // no failed check.
     helviktest::Checks checks;
     RespDataBlockList none;
     EXPECT_EQ(std::vector<std::string>{"$01B1:0000*0000\r\n"}, hvk::listReply(1, 0xb1, none));
-    EXPECT_EQ(1u, checks.count());
+    EXPECT_EQ(std::vector<std::string>{"$02B6:0000*0000\r\n"}, hvk::listReply(2, 0xb6, none));
+    EXPECT_EQ(std::vector<std::string>{"$03B7:0000*0000\r\n"}, hvk::listReply(3, 0xb7, none));
+    EXPECT_EQ(0u, checks.count());
 }
 
 TEST(HvkMessagesTest, PayloadsAndSetters)

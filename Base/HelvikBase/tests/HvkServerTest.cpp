@@ -204,6 +204,33 @@ TEST(HvkServerTest, EachCommandIsAnsweredWithItsReplyBytes)
     }
 }
 
+// What a client sends is answered, never reported as a failed check: a
+// read of a signal that is not there, an unknown command, a boom
+// selection that names no boom where one is needed.
+TEST(HvkServerTest, ClientInputGetsItsNegativeAnswerAndNoFailedCheck)
+{
+    HvkWorld world;
+    HvkTestClient client(world.services->getRequestPort());
+    ASSERT_TRUE(client.isConnected());
+    helviktest::Checks checks;
+    struct Case {
+        const char* request;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {"$0237:0,0,ALL,IO_INP_NOWHERE*0000\r\n", "$02B7:0000*0000\r\n"},
+        {"$0236:0,0,ALL,IO_INP_NOWHERE*0000\r\n", "$02B6:0000*0000\r\n"},
+        {"$0199:*0000\r\n", "$0199:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n"},
+        {"$0129:*0000\r\n", "$0129:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n"},
+        {"$0436:1,-1,ALL*0000\r\n", "$04B6:0000*0000\r\n"},
+        {"$0130:*0000\r\n", "$01B0:READY*0000\r\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.reply, client.ask(c.request)) << c.request;
+    }
+    EXPECT_EQ(std::vector<std::string>{}, checks.texts());
+}
+
 // A global long takes the value plus 0.5 truncated, a custom I/O's long
 // the value truncated; a global bool is set by any value but 0, a custom
 // I/O's bool only by a value above 0.

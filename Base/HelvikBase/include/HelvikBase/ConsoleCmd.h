@@ -15,7 +15,7 @@
 //     connect_res, disconnect_res,
 //     connect_dec, disconnect_dec
 //                               of the module of the unit of the module type
-//                               whose console commands (kConsoleCommands,
+//                               whose console commands (consoleCommands,
 //                               ConsoleModuleCommands.h) hold the command's
 //                               code; of two types that hold it, the first
 //                               in the net's order whose module the net has

@@ -1,5 +1,6 @@
 // The console commands of ConsoleCmd on the modules of one module type,
-// which the type declares beside its setters as kConsoleCommands: the name
+// which the type declares beside its setters as kConsoleCommands and names
+// in its hooks (SimulatedModuleHooks.h): the name
 // its replies give a module ("<name> %i connected to Net %i") and the codes
 // of its commands, kNone for a command the type has not.
 #ifndef HELVIKBASE_CONSOLEMODULECOMMANDS_H

@@ -34,6 +34,7 @@
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/DecT2Channels.h"
 #include "HelvikBase/SimulatedDecoder.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/oppanel/OpSimPanelType.h"
 #include "ZelGeneral/can/OpPanel.h"
 #include "ZelGeneral/database/ZelDataBase.h"
@@ -73,11 +74,6 @@ public:
     static void reportMissing(HwUnitNo unit);
     static constexpr std::int32_t kFirstSerialConnector = dect2::kSerialChannels[0];
     static constexpr std::int32_t kSecondSerialConnector = dect2::kSerialChannels[1];
-    // Its serial channels, which the net enters in its serial table for
-    // each unit (Net.h): their channel type and the connectors of ports 1
-    // and 2.
-    static constexpr IoType kSerialChannelType = VoDecT2SComType;
-    static constexpr std::int32_t kSerialConnectors[] = {kFirstSerialConnector, kSecondSerialConnector};
 
     DecoderT2();
     // The operator panel on decoders of the type (OpSimPanelType.h): panel
@@ -93,11 +89,7 @@ public:
                                                 VoDecT2LeverAxis,
                                                 VoDecT2DigitalIn,
                                                 VoDecT2AnalogIn};
-    // The configured software version its module information reports
-    // (SimulatorConfigurations.h).
-    static constexpr int kVersionConfigId = DecT2SW_Version::kCfgId;
-    // A tool's value of an input item (ToolInputs.h; kInputsByConnector of
-    // SimulatedDecoder).
+    // A tool's value of an input item (ToolInputs.h).
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
     static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
     // The names of the type's channel types (ChannelTypeNames.h).
@@ -136,6 +128,29 @@ private:
 
     DecT2SCom m_serial[2];
     DecT2Out m_out;
+};
+
+// What the simulator asks of the type (SimulatedModuleHooks.h); its serial
+// channels, which the net enters in its serial table for each unit (Net.h),
+// are ports 1 and 2 on the two serial connectors.
+template <>
+struct SimulatedModuleHooksOf<DecoderT2> {
+    static constexpr SimulatedModuleHooks<DecoderT2> kHooks = {
+        simhooks::InputsByConnector::yes(),
+        simhooks::AnalogInput(&DecoderT2::takeAnalogInput),
+        simhooks::DigitalInput(&DecoderT2::takeDigitalInput),
+        simhooks::SerialSend(&DecoderT2::takeSerialSend),
+        simhooks::SerialChannels(simhooks::SerialPorts{
+            VoDecT2SComType, {DecoderT2::kFirstSerialConnector, DecoderT2::kSecondSerialConnector}}),
+        simhooks::StatusByte<DecoderT2>(&DecoderT2::setStatusByte),
+        simhooks::DiagnosticBits::none(),
+        simhooks::ChannelIndex::none(),
+        simhooks::ConsoleCommands(&DecoderT2::kConsoleCommands),
+        simhooks::OpPanel(&DecoderT2::kOpPanel),
+        simhooks::FunctionBlocks::none(),
+        simhooks::OwnNet::none(),
+        simhooks::VersionConfig(DecT2SW_Version::kCfgId),
+    };
 };
 
 #endif

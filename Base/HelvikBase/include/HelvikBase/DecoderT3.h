@@ -22,6 +22,7 @@
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/DecT3Channels.h"
 #include "HelvikBase/SimulatedDecoder.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/oppanel/OpSimPanelType.h"
 #include "ZelGeneral/can/OpPanel.h"
 #include "ZelGeneral/database/ZelDataBase.h"
@@ -82,11 +83,7 @@ public:
     // types 161-184 give 0-23, digital and encoder types 185-207 give 0-22
     // and 173-184 give 23-34.
     static std::int32_t channelIndexOf(std::int32_t channel, std::int32_t ioType);
-    // The configured software version its module information reports
-    // (SimulatorConfigurations.h).
-    static constexpr int kVersionConfigId = DecT3SW_Version::kCfgId;
-    // A tool's value of an input item (ToolInputs.h; kInputsByConnector of
-    // SimulatedDecoder).
+    // A tool's value of an input item (ToolInputs.h).
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
     static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
     // The names of the type's channel types (ChannelTypeNames.h).
@@ -111,6 +108,26 @@ private:
 
     DecT3DigitalOut m_digitalOut;
     DecT3AnalogOut m_analogOut;
+};
+
+// What the simulator asks of the type (SimulatedModuleHooks.h).
+template <>
+struct SimulatedModuleHooksOf<DecoderT3> {
+    static constexpr SimulatedModuleHooks<DecoderT3> kHooks = {
+        simhooks::InputsByConnector::yes(),
+        simhooks::AnalogInput(&DecoderT3::takeAnalogInput),
+        simhooks::DigitalInput(&DecoderT3::takeDigitalInput),
+        simhooks::SerialSend::none(),
+        simhooks::SerialChannels::none(),
+        simhooks::StatusByte<DecoderT3>(&DecoderT3::setStatusByte),
+        simhooks::DiagnosticBits::none(),
+        simhooks::ChannelIndex(&DecoderT3::channelIndexOf),
+        simhooks::ConsoleCommands(&DecoderT3::kConsoleCommands),
+        simhooks::OpPanel(&DecoderT3::kOpPanel),
+        simhooks::FunctionBlocks::none(),
+        simhooks::OwnNet::none(),
+        simhooks::VersionConfig(DecT3SW_Version::kCfgId),
+    };
 };
 
 #endif

@@ -12,7 +12,9 @@
 // item or custom I/O: the I/O table's text for its connector code (empty
 // when the table has none). Requests with a net selector S (-1 all, 0
 // central, 1 booms), a node M (-1 any) and a boom selection B, a name N;
-// unfiltered when S or M is -1 or N is empty.
+// unfiltered when S or M is -1 or N is empty. A selection whose boom names
+// no single boom where one is needed fails, the entries appended before it
+// staying for the reply; it comes from the client and is no failed check.
 //
 // Lock, set and diagnostic requests count handled entries (an entry is
 // handled once, whatever matches): success only when every entry was

@@ -22,6 +22,7 @@
 #include "Base/iomodules/DccmLayout.h"
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/IoDccmChannels.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "Hw/ZelMutex.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 #include "ZelGeneral/task/Task.h"
@@ -45,7 +46,6 @@ public:
     IoDccm();
 
     // A tool's value of an input item (ToolInputs.h).
-    static constexpr bool kInputsByConnector = false;
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
     static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
     // The names of the type's channel types (ChannelTypeNames.h).
@@ -79,6 +79,26 @@ private:
     IDDSCom* m_port;
     std::uint8_t m_buffer[kBufferSize];
     int m_length;
+};
+
+// What the simulator asks of the type (SimulatedModuleHooks.h).
+template <>
+struct SimulatedModuleHooksOf<IoDccm> {
+    static constexpr SimulatedModuleHooks<IoDccm> kHooks = {
+        simhooks::InputsByConnector::none(),
+        simhooks::AnalogInput(&IoDccm::takeAnalogInput),
+        simhooks::DigitalInput(&IoDccm::takeDigitalInput),
+        simhooks::SerialSend::none(),
+        simhooks::SerialChannels::none(),
+        simhooks::StatusByte<IoDccm>::none(),
+        simhooks::DiagnosticBits::none(),
+        simhooks::ChannelIndex::none(),
+        simhooks::ConsoleCommands::none(),
+        simhooks::OpPanel::none(),
+        simhooks::FunctionBlocks::none(),
+        simhooks::OwnNet::none(),
+        simhooks::VersionConfig::none(),
+    };
 };
 
 #endif

@@ -41,6 +41,7 @@
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/IoT2Inputs.h"
 #include "HelvikBase/IoT2Outputs.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/SyncSupervisedModule.h"
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/can/CanMail.h"
@@ -65,14 +66,10 @@ public:
     static constexpr std::uint16_t kReplyLength = 7;
 
     explicit IoT2(zel::events::IEventDispatcher* dispatcher = nullptr);
-    // The type's units run function blocks: each gets the FBD file objects
-    // and an FBD actor (fbd/FbdSdoObjects.h, fbd/FbdActors.h).
-    static constexpr bool kRunsFunctionBlocks = true;
     // The console commands on the type's modules (ConsoleModuleCommands.h).
     static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (IoT2)", 34, 38, 45, 49};
 
     // A tool's value of an input item (ToolInputs.h).
-    static constexpr bool kInputsByConnector = false;
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
     static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
     // The type's outputs have diagnostic bits: the status byte and mask of
@@ -132,6 +129,28 @@ private:
     zel::events::IEventDispatcher* m_dispatcher;
     ZelStopWatch m_watchdog1;
     ZelStopWatch m_watchdog2;
+};
+
+// What the simulator asks of the type (SimulatedModuleHooks.h); its units
+// run function blocks: each gets the FBD file objects and an FBD actor
+// (fbd/FbdSdoObjects.h, fbd/FbdActors.h).
+template <>
+struct SimulatedModuleHooksOf<IoT2> {
+    static constexpr SimulatedModuleHooks<IoT2> kHooks = {
+        simhooks::InputsByConnector::none(),
+        simhooks::AnalogInput(&IoT2::takeAnalogInput),
+        simhooks::DigitalInput(&IoT2::takeDigitalInput),
+        simhooks::SerialSend::none(),
+        simhooks::SerialChannels::none(),
+        simhooks::StatusByte<IoT2>(&IoT2::setStatusByte),
+        simhooks::DiagnosticBits(&IoT2::findDiagnosticBit),
+        simhooks::ChannelIndex::none(),
+        simhooks::ConsoleCommands(&IoT2::kConsoleCommands),
+        simhooks::OpPanel::none(),
+        simhooks::FunctionBlocks::yes(),
+        simhooks::OwnNet::none(),
+        simhooks::VersionConfig::none(),
+    };
 };
 
 #endif

@@ -22,6 +22,7 @@
 #include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/MmiIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 
 class Net;
@@ -39,14 +40,10 @@ public:
     static constexpr std::int32_t kInitSize = 100;
 
     MmiIo();
-    // The configured software version its module information reports
-    // (SimulatorConfigurations.h).
-    static constexpr int kVersionConfigId = MmiIoSW_Version::kCfgId;
     // The console commands on the type's modules (ConsoleModuleCommands.h).
     static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (MmiIo)", 37, 41, 44, 48};
 
     // A tool's value of an input item (ToolInputs.h).
-    static constexpr bool kInputsByConnector = false;
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
     static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
     // The type's outputs have diagnostic bits: the status byte and mask of
@@ -80,6 +77,26 @@ private:
     MmiIoOut1 m_out1;
     MmiIoOut2 m_out2;
     AnalogInputGroups<MmiIoAnalogIn, mmiio::kAnalogGroups> m_analog;
+};
+
+// What the simulator asks of the type (SimulatedModuleHooks.h).
+template <>
+struct SimulatedModuleHooksOf<MmiIo> {
+    static constexpr SimulatedModuleHooks<MmiIo> kHooks = {
+        simhooks::InputsByConnector::none(),
+        simhooks::AnalogInput(&MmiIo::takeAnalogInput),
+        simhooks::DigitalInput(&MmiIo::takeDigitalInput),
+        simhooks::SerialSend::none(),
+        simhooks::SerialChannels::none(),
+        simhooks::StatusByte<MmiIo>(&MmiIo::setStatusByte),
+        simhooks::DiagnosticBits(&MmiIo::findDiagnosticBit),
+        simhooks::ChannelIndex::none(),
+        simhooks::ConsoleCommands(&MmiIo::kConsoleCommands),
+        simhooks::OpPanel::none(),
+        simhooks::FunctionBlocks::none(),
+        simhooks::OwnNet::none(),
+        simhooks::VersionConfig(MmiIoSW_Version::kCfgId),
+    };
 };
 
 #endif

@@ -23,12 +23,13 @@
 // under its name in the module information in the name map; a second
 // module of one name replaces the first there. An operator unit is an MU,
 // SdeMu, SafeMu or MU3 as the MU type table gives the kind (0 to 3) of its
-// unit. The units of a type with serial channels (kSerialChannelType) get
-// one serial item per channel in the serial table. Every NMT and SYNC frame
-// goes to the modules type by type, as the list places each type before or
-// after the operator units of type 13 and 22, each in ascending unit order,
-// without waiting (a module whose mailbox is full misses the frame), then
-// to the custom I/Os and the encoder.
+// unit. The units of a type with serial channels (serialChannels of its
+// hooks, SimulatedModuleHooks.h) get one serial item per channel in the
+// serial table. Every NMT and SYNC frame goes to the modules type by type,
+// as the list places each type before or after the operator units of type
+// 13 and 22, each in ascending unit order, without waiting (a module whose
+// mailbox is full misses the frame), then to the custom I/Os and the
+// encoder.
 //
 // get (getIoT2 and its siblings) answers the module of a unit, or for a
 // unit the net lacks the type's fallback object (constructed with the Net,
@@ -61,6 +62,7 @@
 #include "HelvikBase/PwmIo.h"
 #include "HelvikBase/Resolver.h"
 #include "HelvikBase/SComItemTable.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/SimulatorUnits.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelMap.h"
@@ -106,6 +108,23 @@ constexpr bool netTypeHasCode(std::int32_t code)
     static_assert(netTypeHasCode<NetType##Name>(constant), "the class of NetType" #Name " has another type code");
 KALDER_IO_MODULE_TYPES(KALDER_NET_TYPE_CODE)
 #undef KALDER_NET_TYPE_CODE
+// Whether a type's entry (void: none) has its class's hooks record
+// (SimulatedModuleHooks.h); a class without one is a build error here that
+// names it.
+template <class Type>
+constexpr bool netTypeHasHooks()
+{
+    if constexpr (std::is_void_v<Type>) {
+        return true;
+    } else {
+        typedef typename Type::Module Module;
+        return std::is_same_v<decltype(SimulatedModuleHooksOf<Module>::kHooks), const SimulatedModuleHooks<Module>>;
+    }
+}
+#define KALDER_NET_TYPE_HOOKS(Name, constant, code, centralPlace)                                                      \
+    static_assert(netTypeHasHooks<NetType##Name>(), "the class of NetType" #Name " declares no hooks record");
+KALDER_IO_MODULE_TYPES(KALDER_NET_TYPE_HOOKS)
+#undef KALDER_NET_TYPE_HOOKS
 
 // Calls visit with a pointer to each entry of NetModuleTypes, in its order:
 // eachNetModuleType([](auto* type) { using Type = std::remove_pointer_t<decltype(type)>; ... }).

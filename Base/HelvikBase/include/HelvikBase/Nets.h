@@ -33,8 +33,8 @@ class Nets {
 public:
     static constexpr std::int32_t kSlots = 9;
     // The slots: 0 the central net, 1 to 4 the nets of booms 1 to 4, 5 the
-    // CCI's net, which the resolvers have as their own net (kOwnNet), and
-    // from kFirstDisplayNet the nets of displays 1 to 3.
+    // CCI's net, which the resolvers have as their own net (ownNet of their
+    // hooks), and from kFirstDisplayNet the nets of displays 1 to 3.
     static constexpr std::int32_t kCentralNet = 0;
     static constexpr std::int32_t kCciNet = 5;
     static constexpr std::int32_t kFirstDisplayNet = 6;

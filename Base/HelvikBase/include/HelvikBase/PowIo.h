@@ -19,6 +19,7 @@
 #include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/PowIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 
 class Net;
@@ -35,14 +36,10 @@ public:
     static constexpr std::int32_t kInitSize = 50;
 
     PowIo();
-    // The configured software version its module information reports
-    // (SimulatorConfigurations.h).
-    static constexpr int kVersionConfigId = PowIoSW_Version::kCfgId;
     // The console commands on the type's modules (ConsoleModuleCommands.h).
     static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (PowIo)", 36, 40, 43, 47};
 
     // A tool's value of an input item (ToolInputs.h).
-    static constexpr bool kInputsByConnector = false;
     static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
     // The type's outputs have diagnostic bits: the status byte and mask of
     // the output of the connector code, left as they are for a connector
@@ -72,6 +69,26 @@ protected:
 private:
     PowIoOut1 m_out1;
     PowIoOut2 m_out2;
+};
+
+// What the simulator asks of the type (SimulatedModuleHooks.h).
+template <>
+struct SimulatedModuleHooksOf<PowIo> {
+    static constexpr SimulatedModuleHooks<PowIo> kHooks = {
+        simhooks::InputsByConnector::none(),
+        simhooks::AnalogInput::none(),
+        simhooks::DigitalInput(&PowIo::takeDigitalInput),
+        simhooks::SerialSend::none(),
+        simhooks::SerialChannels::none(),
+        simhooks::StatusByte<PowIo>(&PowIo::setStatusByte),
+        simhooks::DiagnosticBits(&PowIo::findDiagnosticBit),
+        simhooks::ChannelIndex::none(),
+        simhooks::ConsoleCommands(&PowIo::kConsoleCommands),
+        simhooks::OpPanel::none(),
+        simhooks::FunctionBlocks::none(),
+        simhooks::OwnNet::none(),
+        simhooks::VersionConfig(PowIoSW_Version::kCfgId),
+    };
 };
 
 #endif

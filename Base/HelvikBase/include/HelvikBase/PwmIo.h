@@ -20,6 +20,7 @@
 #include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/PwmIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 
 class Net;
@@ -37,14 +38,10 @@ public:
     static constexpr std::int32_t kInitSize = 100;
 
     PwmIo();
-    // The configured software version its module information reports
-    // (SimulatorConfigurations.h).
-    static constexpr int kVersionConfigId = PwmIoSW_Version::kCfgId;
     // The console commands on the type's modules (ConsoleModuleCommands.h).
     static constexpr ConsoleModuleCommands kConsoleCommands = {"I/O (PwmIo)", 35, 39, 42, 46};
 
     // A tool's value of an input item (ToolInputs.h).
-    static constexpr bool kInputsByConnector = false;
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
     static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
     // The type's outputs have diagnostic bits: the status byte and mask of
@@ -75,6 +72,26 @@ protected:
 private:
     AnalogInputGroups<PwmIoAnalogIn, pwmio::kAnalogGroups> m_analog;
     PwmIoOut m_out;
+};
+
+// What the simulator asks of the type (SimulatedModuleHooks.h).
+template <>
+struct SimulatedModuleHooksOf<PwmIo> {
+    static constexpr SimulatedModuleHooks<PwmIo> kHooks = {
+        simhooks::InputsByConnector::none(),
+        simhooks::AnalogInput(&PwmIo::takeAnalogInput),
+        simhooks::DigitalInput(&PwmIo::takeDigitalInput),
+        simhooks::SerialSend::none(),
+        simhooks::SerialChannels::none(),
+        simhooks::StatusByte<PwmIo>(&PwmIo::setStatusByte),
+        simhooks::DiagnosticBits(&PwmIo::findDiagnosticBit),
+        simhooks::ChannelIndex::none(),
+        simhooks::ConsoleCommands(&PwmIo::kConsoleCommands),
+        simhooks::OpPanel::none(),
+        simhooks::FunctionBlocks::none(),
+        simhooks::OwnNet::none(),
+        simhooks::VersionConfig(PwmIoSW_Version::kCfgId),
+    };
 };
 
 #endif

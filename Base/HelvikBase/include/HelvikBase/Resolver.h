@@ -18,6 +18,7 @@
 #include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/ResolverChannels.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/SyncSupervisedModule.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 
@@ -34,18 +35,11 @@ public:
     static constexpr std::int32_t kSupervisionTime = 200;
 
     Resolver();
-    // Its own net, on which only resolvers sit (the CCI's net, Nets.h); the
-    // system configuration lists their units there apart (SimulatorUnits.h).
-    static constexpr std::int32_t kOwnNet = 5;
-    // The configured software version its module information reports
-    // (SimulatorConfigurations.h).
-    static constexpr int kVersionConfigId = ResolverSW_Version::kCfgId;
     // The console commands on the type's modules (ConsoleModuleCommands.h).
     static constexpr ConsoleModuleCommands kConsoleCommands = {"Resolver", ConsoleModuleCommands::kNone,
                                                                ConsoleModuleCommands::kNone, 50, 51};
 
     // A tool's value of an input item (ToolInputs.h).
-    static constexpr bool kInputsByConnector = true;
     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
     // The names of the type's channel types (ChannelTypeNames.h).
     static constexpr ChannelTypeName kChannelTypeNames[] = {
@@ -69,6 +63,28 @@ private:
     ResolverEncoderPair m_pair;
     ResolverAnalogIn m_analog;
     ResolverStatus m_status;
+};
+
+// What the simulator asks of the type (SimulatedModuleHooks.h); its own
+// net is 5, on which only resolvers sit (the CCI's net, Nets.h): the system
+// configuration lists their units there apart (SimulatorUnits.h).
+template <>
+struct SimulatedModuleHooksOf<Resolver> {
+    static constexpr SimulatedModuleHooks<Resolver> kHooks = {
+        simhooks::InputsByConnector::yes(),
+        simhooks::AnalogInput(&Resolver::takeAnalogInput),
+        simhooks::DigitalInput::none(),
+        simhooks::SerialSend::none(),
+        simhooks::SerialChannels::none(),
+        simhooks::StatusByte<Resolver>(&Resolver::setStatusByte),
+        simhooks::DiagnosticBits::none(),
+        simhooks::ChannelIndex::none(),
+        simhooks::ConsoleCommands(&Resolver::kConsoleCommands),
+        simhooks::OpPanel::none(),
+        simhooks::FunctionBlocks::none(),
+        simhooks::OwnNet(5),
+        simhooks::VersionConfig(ResolverSW_Version::kCfgId),
+    };
 };
 
 #endif

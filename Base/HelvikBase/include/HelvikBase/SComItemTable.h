@@ -1,10 +1,10 @@
 // SComItemTable: a net's serial-communication channels (SimulatedSComItem),
-// those of its modules of a type with serial channels (kSerialChannelType,
-// Net.h): per unit index 0 to 7 a map from channel number to item (10
+// those of its modules of a type with serial channels (serialChannels of its
+// hooks, Net.h): per unit index 0 to 7 a map from channel number to item (10
 // each), and two maps from the id of the item's send and receive database
 // items (80 each). The decoder simulator delivers received bytes through
-// findByModule, the database change dispatcher finds written send data
-// through findByDbItem.
+// findByModule, the database change dispatcher finds written send data through
+// findByDbItem.
 #ifndef HELVIKBASE_SCOMITEMTABLE_H
 #define HELVIKBASE_SCOMITEMTABLE_H
 

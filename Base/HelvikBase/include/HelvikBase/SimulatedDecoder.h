@@ -51,11 +51,9 @@ public:
     static constexpr std::int32_t kPriority = 41;
     static constexpr std::int32_t kOutputWatchdogMs = 500;
     static constexpr std::uint8_t kRequestMessage = 8;
-    // Both decoder types' console commands (ConsoleModuleCommands.h) and
-    // input items, told by their connector codes (ToolInputs.h).
+    // Both decoder types' console commands (ConsoleModuleCommands.h).
     static constexpr ConsoleModuleCommands kConsoleCommands = {"Decoder", ConsoleModuleCommands::kNone,
                                                                ConsoleModuleCommands::kNone, 52, 53};
-    static constexpr bool kInputsByConnector = true;
 
     // Creates the task under the description's name and starts the
     // channels.

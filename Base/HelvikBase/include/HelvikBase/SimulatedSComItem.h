@@ -1,8 +1,8 @@
-// SimulatedSComItem: a serial-communication channel of a simulated module
-// (of its type's kSerialChannelType). It keeps the data to send (written by a tool)
-// and the data received (stored by the decoder simulator), each in a
-// database item of 8 longs: element 0 the length, elements 1 to 7 one byte
-// each, with ids from DbIdFactory (send first).
+// SimulatedSComItem: a serial-communication channel of a simulated module (of
+// its type's serialChannels). It keeps the data to send (written by a tool)
+// and the data received (stored by the decoder simulator), each in a database
+// item of 8 longs: element 0 the length, elements 1 to 7 one byte each, with
+// ids from DbIdFactory (send first).
 //
 // setData takes 1 to 7 bytes (other lengths are a failed check, source
 // "HelvikBase/Source/SimulatedSComItem", line 102, and change nothing) and

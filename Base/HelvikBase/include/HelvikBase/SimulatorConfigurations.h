@@ -16,10 +16,10 @@ BaseConfigurationSet& simulatorConfigurations();
 
 // Hands the configured software versions to the simulated modules
 // (ModuleIdentity), each as the text that SoftwareVersions makes of it:
-// SYSTEM_SW_VERSION as the system version (which the information reply of
-// a module without a firmware version of its own carries), and as the
-// firmware version of each simulated module type the version item it
-// declares (kVersionConfigId), MU_SW_VERSION that of the operator units
+// SYSTEM_SW_VERSION as the system version (which the information reply of a
+// module without a firmware version of its own carries), and as the firmware
+// version of each simulated module type the version item it declares
+// (versionConfig of its hooks), MU_SW_VERSION that of the operator units
 // (module type 13, their version items). The start-up calls it once the
 // configurations are loaded, before the nets and their modules are made.
 void installConfiguredVersions(BaseConfigurationSet& set);

@@ -1,7 +1,7 @@
 // SimulatorUnits: what the simulator core asks of the system configuration
-// (SYSCONF.TXT): the active booms, the configured units of each module
-// type (by its type code, IoModuleCodes.h) on the central net, on a boom
-// and on a net of the type's own (kOwnNet of its simulated module, the
+// (SYSCONF.TXT): the active booms, the configured units of each module type
+// (by its type code, IoModuleCodes.h) on the central net, on a boom and on a
+// net of the type's own (ownNet of the hooks of its simulated module, the
 // resolver net), and the marking of a module as not present. The program
 // installs the system configuration's answer at start-up; until one is
 // installed every list is empty and nothing is marked.

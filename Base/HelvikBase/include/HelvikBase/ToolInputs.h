@@ -2,17 +2,17 @@
 // (TestProcess, on a change of the item's value in the database). A type
 // that has input items declares, beside its setters,
 //
-//     static constexpr bool kInputsByConnector;
 //     static bool takeAnalogInput(Net& net, const SimulatedAinItem& item);
 //     static bool takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value);
 //
-// (either of the two when it has only that kind): each answers whether the
-// item is one of the type's and, when its connector code names a channel,
-// sets that channel of the module of the item's unit (Net::get: a unit the
-// net lacks is a failed check and sets the fallback). The types whose
-// items are told by their IoType are asked first, in the order of the
-// net's module maps; then those whose items are told by their connector
-// code (kInputsByConnector). A failed check of a hook names TestProcess's
+// and names them in its hooks (analogInput, digitalInput and
+// inputsByConnector, SimulatedModuleHooks.h), none() for a kind it has not.
+// Each answers whether the item is one of the type's and, when its connector
+// code names a channel, sets that channel of the module of the item's unit
+// (Net::get: a unit the net lacks is a failed check and sets the fallback).
+// The types whose items are told by their IoType are asked first, in the order
+// of the net's module maps; then those whose items are told by their connector
+// code (inputsByConnector). A failed check of a hook names TestProcess's
 // source.
 #ifndef HELVIKBASE_TOOLINPUTS_H
 #define HELVIKBASE_TOOLINPUTS_H

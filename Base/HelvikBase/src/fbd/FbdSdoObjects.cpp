@@ -6,6 +6,7 @@
 #include "Base/module/CurrentModule.h"
 #include "HelvikBase/DbIdFactory.h"
 #include "HelvikBase/Net.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/fbd/HelvikCanOpenServerDictionary.h"
 #include "HelvikBase/fbd/SDODownLoadFBDObserver.h"
 #include "HelvikBase/fbd/SDOFBDVersionPreparator.h"
@@ -60,15 +61,6 @@ zel::can_open::CanOpenServerDictionaryItem fbdSdoObject(std::uint16_t net, std::
     return item;
 }
 
-// Whether a simulated module type runs function blocks.
-template <class Module, class = void>
-struct RunsFunctionBlocks : std::false_type {
-};
-template <class Module>
-struct RunsFunctionBlocks<Module, std::void_t<decltype(Module::kRunsFunctionBlocks)>>
-    : std::bool_constant<Module::kRunsFunctionBlocks> {
-};
-
 } // namespace
 
 std::map<std::uint16_t, std::vector<std::int32_t>>& fbdSdoUnitsByNet()
@@ -93,7 +85,7 @@ std::int32_t fbdModuleType()
     std::int32_t typeCode = -1;
     Net::anyModuleType([&typeCode](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
-        if constexpr (RunsFunctionBlocks<Module>::value) {
+        if constexpr (hooksOf<Module>().functionBlocks.given()) {
             typeCode = Module::kTypeCode;
         }
         return typeCode >= 0;

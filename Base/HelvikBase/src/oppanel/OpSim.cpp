@@ -4,6 +4,7 @@
 
 #include "HelvikBase/DbIdFactory.h"
 #include "HelvikBase/Net.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/can/IOpPanel.h"
@@ -34,11 +35,12 @@ OpSim::OpSim()
     const IOpPanel opPanel;
     Net::anyModuleType([this, &opPanel](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
-        if constexpr (HasOpPanel<Module>::value) {
+        if constexpr (hooksOf<Module>().opPanel.given()) {
+            constexpr const OpSimPanelType& typePanel = *hooksOf<Module>().opPanel.get();
             ZelList<std::int32_t> panels;
-            opPanel.panelsOfType(panels, Module::kOpPanel.panelType);
+            opPanel.panelsOfType(panels, typePanel.panelType);
             for (std::int32_t panel : panels) {
-                m_panelCodes[panel] = Module::kOpPanel.firstLed;
+                m_panelCodes[panel] = typePanel.firstLed;
             }
         }
         return false;

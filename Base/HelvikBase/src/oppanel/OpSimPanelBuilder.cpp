@@ -8,6 +8,7 @@
 #include "HelvikBase/ItemDescriptor.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/oppanel/OpSim.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfo.h"
@@ -38,9 +39,10 @@ const OpSimPanelType* opPanelTypeOf(std::int32_t panelType)
     const OpSimPanelType* found = nullptr;
     Net::anyModuleType([panelType, &found](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
-        if constexpr (HasOpPanel<Module>::value) {
-            if (Module::kOpPanel.panelType == panelType) {
-                found = &Module::kOpPanel;
+        if constexpr (hooksOf<Module>().opPanel.given()) {
+            constexpr const OpSimPanelType& typePanel = *hooksOf<Module>().opPanel.get();
+            if (typePanel.panelType == panelType) {
+                found = &typePanel;
                 return true;
             }
         }

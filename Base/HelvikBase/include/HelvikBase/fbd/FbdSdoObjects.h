@@ -39,7 +39,7 @@ namespace helvikbase::fbd {
 
 constexpr std::uint16_t kFbdObjectIndex = 0x2010;
 // The module type whose simulated module class declares
-// kRunsFunctionBlocks; -1 without one.
+// functionBlocks in its hooks; -1 without one.
 std::int32_t fbdModuleType();
 
 // The dispatcher (the FBD dispatcher proxy) is not owned.

@@ -9,7 +9,7 @@
 // <module>", "LED feed on <module>").
 //
 //     a decoder unit: the LEDs and feed outputs of the panel of its decoder
-//         type (kOpPanel, OpSimPanelType.h)
+//         type (opPanel of its hooks, OpSimPanelType.h)
 //     lever axis a of lever L on panel p: "OP<p>_<L>_<X|Y|Z>" + "_SIG" (the
 //         main input), "_MP" (middle-position switch, kind 1) or "_NEG"
 //         (twin, kind 2; negated slider signal, kind 3)

@@ -1,5 +1,6 @@
 // The simulated operator panel on the decoders of one module type, which
-// the decoder type declares beside its setters as kOpPanel: the panel type
+// the decoder type declares beside its setters as kOpPanel and names in
+// its hooks (SimulatedModuleHooks.h): the panel type
 // of the operator-panel map that has it, its LEDs (count, first channel,
 // which is the panel's LED channel base, and channel type), its feed
 // outputs and the channel types of its lever axes, lever switches and
@@ -9,7 +10,6 @@
 #define HELVIKBASE_OPPANEL_OPSIMPANELTYPE_H
 
 #include <cstdint>
-#include <type_traits>
 
 struct OpSimPanelFeed {
     std::int32_t ioType;
@@ -33,14 +33,6 @@ struct OpSimPanelType {
     std::int32_t leverAxisType;
     std::int32_t digitalInType;
     std::int32_t analogInType;
-};
-
-// Whether a module type has a simulated operator panel.
-template <class Module, class = void>
-struct HasOpPanel : std::false_type {
-};
-template <class Module>
-struct HasOpPanel<Module, std::void_t<decltype(Module::kOpPanel)>> : std::true_type {
 };
 
 #endif
