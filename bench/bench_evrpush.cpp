@@ -45,7 +45,11 @@ evr::EvrServerSettings benchSettings()
 // reply and takes the servers' client notices.
 class Answerer : public ZelProcess {
 public:
-    Answerer() : ZelProcess(kAnswererId, 29, 65536, 16, "Answerer", nullptr, true) {}
+    Answerer()
+        : ZelProcess(kAnswererId, ProcessSetup{TaskPriority{29}, StackSize{65536}, MailboxSize{16}}, "Answerer",
+                     nullptr, true)
+    {
+    }
     void run() override
     {
         ZelMail mail;

@@ -44,7 +44,10 @@ OSH_Mailbox registeredMailbox(std::int32_t processId)
 
 class EchoProcess : public ZelProcess {
 public:
-    EchoProcess() : ZelProcess(kEchoId, 30, 0x4000, 8, "Echo", nullptr, true) {}
+    EchoProcess()
+        : ZelProcess(kEchoId, ProcessSetup{TaskPriority{30}, StackSize{0x4000}, MailboxSize{8}}, "Echo", nullptr, true)
+    {
+    }
     void run() override
     {
         ZelMail mail;

@@ -50,7 +50,11 @@ public:
 // so that a client can leave before its answer comes.
 class StandInHandler : public ZelProcess {
 public:
-    StandInHandler() : ZelProcess(kHandlerIdStream, 29, 65536, 64, "StandInHandler", nullptr, true) {}
+    StandInHandler()
+        : ZelProcess(kHandlerIdStream, ProcessSetup{TaskPriority{29}, StackSize{65536}, MailboxSize{64}},
+                     "StandInHandler", nullptr, true)
+    {
+    }
     void run() override
     {
         ZelMail mail;

@@ -157,7 +157,8 @@ std::int32_t LogCopyProcess::processIdForModule()
 }
 
 LogCopyProcess::LogCopyProcess(zel::hw::IOsShell* osShell, TickSource ticks)
-    : ZelProcess(processIdForModule(), 3, 10240, 50, "CopyLogProcess", nullptr, false),
+    : ZelProcess(processIdForModule(), ProcessSetup{TaskPriority::kLogCopyProcess, StackSize{10240}, MailboxSize{50}},
+                 "CopyLogProcess", nullptr, false),
       m_heldBack(),
       m_functions(osShell),
       m_ticks(ticks != nullptr ? ticks : logCopySystemTicks)

@@ -17,7 +17,9 @@ std::int32_t MBoxInfoLogProcess::processIdForModule()
 }
 
 MBoxInfoLogProcess::MBoxInfoLogProcess()
-    : ZelProcess(processIdForModule(), 3, 5120, 200, "MBoxInfoLogProcess", nullptr, false)
+    : ZelProcess(processIdForModule(),
+                 ProcessSetup{TaskPriority::kMBoxInfoLogProcess, StackSize{5120}, MailboxSize{200}},
+                 "MBoxInfoLogProcess", nullptr, false)
 {
 }
 

@@ -19,7 +19,11 @@ constexpr int kCommanderProcess = 10052;
 // The console commander of this module: held, its mailbox read by the test.
 class Commander : public ZelProcess {
 public:
-    Commander() : ZelProcess(kCommanderProcess, 10, 32768, 50, "GuiBenchCommander", nullptr, true) {}
+    Commander()
+        : ZelProcess(kCommanderProcess, ProcessSetup{TaskPriority{10}, StackSize{32768}, MailboxSize{50}},
+                     "GuiBenchCommander", nullptr, true)
+    {
+    }
     void run() override {}
 };
 

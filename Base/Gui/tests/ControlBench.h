@@ -151,7 +151,11 @@ inline void defineItems()
 // A process that is never started: the test reads its mailbox.
 class HeldProcess : public ZelProcess {
 public:
-    HeldProcess() : ZelProcess(kOwnerProcess, 10, 32768, 700, "GuiBenchOwner", nullptr, true) {}
+    HeldProcess()
+        : ZelProcess(kOwnerProcess, ProcessSetup{TaskPriority{10}, StackSize{32768}, MailboxSize{700}}, "GuiBenchOwner",
+                     nullptr, true)
+    {
+    }
     void run() override {}
 };
 

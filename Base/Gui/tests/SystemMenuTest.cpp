@@ -199,7 +199,9 @@ bool waitForMenus(const std::function<bool()>& condition)
 class PopupRequester : public ZelProcess {
 public:
     static constexpr int kId = 10041;
-    PopupRequester() : ZelProcess(kId, 32, 32768, 10, "PopupRequester", nullptr, false)
+    PopupRequester()
+        : ZelProcess(kId, ProcessSetup{TaskPriority{32}, StackSize{32768}, MailboxSize{10}}, "PopupRequester", nullptr,
+                     false)
     {
         ProcessMap::instance()->add(
             ProcessMapEntry(kId, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(), "PopupRequester"));

@@ -133,7 +133,9 @@ std::string valueReplyHvk(const char* node, const char* name, const std::string&
 // A process that takes mails and never answers.
 class SilentHvkPeer : public ZelProcess {
 public:
-    explicit SilentHvkPeer(std::int32_t id) : ZelProcess(proctest::localId(id), 20, 65536, 50, "SilentPeer", nullptr, false)
+    explicit SilentHvkPeer(std::int32_t id)
+        : ZelProcess(proctest::localId(id), ProcessSetup{TaskPriority{20}, StackSize{65536}, MailboxSize{50}},
+                     "SilentPeer", nullptr, false)
     {
     }
     void run() override

@@ -5,10 +5,11 @@
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/mail/ZelMail.h"
 
-MailToEventTransformerProcess::MailToEventTransformerProcess(std::int32_t processId, std::int32_t priority,
+MailToEventTransformerProcess::MailToEventTransformerProcess(std::int32_t processId, TaskPriority priority,
                                                              zel::events::IEventPublisher* eventService,
                                                              bool startLater)
-    : SyncProcess(processId, priority, kStackSize, kMailboxSize, "MailToEventTransformerProcess", 0, startLater),
+    : SyncProcess(processId, ProcessSetup{priority, StackSize{kStackSize}, MailboxSize{kMailboxSize}},
+                  "MailToEventTransformerProcess", 0, startLater),
       m_pEventService(eventService)
 {
     zel::assert::assertNotNull(m_pEventService, "MailToEventTransformerProcess::m_pEventService", __FILE__,

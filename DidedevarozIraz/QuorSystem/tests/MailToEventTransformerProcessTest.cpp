@@ -37,7 +37,7 @@ TEST(MailToEventTransformerProcessTest, TurnsHoleMailsIntoHoleEvents)
     // to it.
     ProcessMap::instance()->add(
         ProcessMapEntry(55, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(), "Transformer"));
-    auto* process = new MailToEventTransformerProcess(55, 8, &events, true);
+    auto* process = new MailToEventTransformerProcess(55, TaskPriority::kMailToEventTransformerProcess, &events, true);
 
     FailedChecks checks;
     ZelMail stop = holeMail(false);
@@ -66,7 +66,7 @@ TEST(MailToEventTransformerProcessTest, TurnsHoleMailsIntoHoleEvents)
 TEST(MailToEventTransformerProcessTest, RefusesANullEventService)
 {
     try {
-        MailToEventTransformerProcess process(56, 8, nullptr, true);
+        MailToEventTransformerProcess process(56, TaskPriority::kMailToEventTransformerProcess, nullptr, true);
         FAIL();
     } catch (const zel::assert::AssertNotNullFailure& failure) {
         EXPECT_EQ("MailToEventTransformerProcess::m_pEventService", failure.getVariableName());

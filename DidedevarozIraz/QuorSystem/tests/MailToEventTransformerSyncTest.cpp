@@ -76,7 +76,8 @@ TEST(MailToEventTransformerSyncTest, AHoleStopMailBecomesAnEventOnTheDrillContex
     drillContext->start();
     rb::test::TestContexts::settle(*drillContext);
 
-    auto* transformer = new MailToEventTransformerProcess(rb::test::TestContexts::freshProcessId(), 8,
+    auto* transformer = new MailToEventTransformerProcess(rb::test::TestContexts::freshProcessId(),
+                                                          TaskPriority::kMailToEventTransformerProcess,
                                                           drillContext->getEventService(), true);
     transformer->resume();
     ASSERT_TRUE(master->awaitRegistration());

@@ -27,7 +27,9 @@ namespace {
 // The process that sends the orders and takes the replies.
 class RunLogClient : public ZelProcess {
 public:
-    RunLogClient() : ZelProcess(rb::test::TestContexts::freshProcessId(), 27, 16384, 20, "RunLogClient", nullptr, true)
+    RunLogClient()
+        : ZelProcess(rb::test::TestContexts::freshProcessId(),
+                     ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{20}}, "RunLogClient", nullptr, true)
     {
     }
     void run() override {}

@@ -12,10 +12,15 @@ EvrHandlerProcess::EvrHandlerProcess(std::uint16_t machineCodeBase, std::int32_t
                                      IDataBaseTable& items, zel::eventreport::IEventMap& events,
                                      zel::globalization::IStringTable* strings, zel::time::ILocalClock* clock,
                                      ZelDataBase* database, ZelStopWatch::TickSource ticks)
-    : ZelProcess(ownId, 29, 65536, 500, "EvrHandlerProcess", nullptr, true), m_eventServerId(eventServerId),
-      m_otaServerId(otaServerId), m_items(items), m_events(events),
+    : ZelProcess(ownId, ProcessSetup{TaskPriority::kEvrHandlerProcess, StackSize{65536}, MailboxSize{500}},
+                 "EvrHandlerProcess", nullptr, true),
+      m_eventServerId(eventServerId),
+      m_otaServerId(otaServerId),
+      m_items(items),
+      m_events(events),
       m_handler(machineCodeBase, identity, DataBaseAccess(database), strings, keySink, *this, clock),
-      m_cmdClientFound("Cmd. Client found!!", ticks), m_cmdClientLost("No Client attached on cmd. channel", ticks)
+      m_cmdClientFound("Cmd. Client found!!", ticks),
+      m_cmdClientLost("No Client attached on cmd. channel", ticks)
 {
 }
 

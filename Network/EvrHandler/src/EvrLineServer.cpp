@@ -15,8 +15,12 @@ constexpr std::int32_t kLineServerAcceptWait = 200;
 
 EvrLineServer::EvrLineServer(std::int32_t port, const EvrServerSettings& settings, std::int32_t ownId,
                              std::int32_t handlerId, const Channel& channel)
-    : ZelProcess(ownId, 27, 65536, channel.mailboxSize, channel.processName, nullptr, true), m_settings(settings),
-      m_server(port, settings.bindAddress.c_str()), m_handlerId(handlerId), m_channel(channel)
+    : ZelProcess(ownId, ProcessSetup{TaskPriority::kEvrLineServer, StackSize{65536}, MailboxSize{channel.mailboxSize}},
+                 channel.processName, nullptr, true),
+      m_settings(settings),
+      m_server(port, settings.bindAddress.c_str()),
+      m_handlerId(handlerId),
+      m_channel(channel)
 {
     printText("Server mode at port=%d", static_cast<int>(m_server.getPort()));
 }

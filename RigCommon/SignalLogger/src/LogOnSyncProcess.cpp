@@ -12,8 +12,9 @@ std::int32_t LogOnSyncProcess::processIdOfModuleType(std::int32_t moduleType)
     return moduleType == 0 ? -145 : moduleType == 1 ? -146 : -2;
 }
 
-LogOnSyncProcess::LogOnSyncProcess(bool localServer, std::int32_t priority)
-    : SyncProcess(processIdOfModuleType(currentModuleType()), priority, 16384, 300, "LogOnSyncProcess", 0, true),
+LogOnSyncProcess::LogOnSyncProcess(bool localServer, TaskPriority priority)
+    : SyncProcess(processIdOfModuleType(currentModuleType()),
+                  ProcessSetup{priority, StackSize{16384}, MailboxSize{300}}, "LogOnSyncProcess", 0, true),
       m_sampler(getProcessIdent(), localServer)
 {
     DataBaseAccess database;

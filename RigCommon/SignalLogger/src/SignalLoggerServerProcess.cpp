@@ -31,9 +31,13 @@ ZelFileInfo SignalLoggerServerProcess::cardConfigFile(zel::hw::IOsShell* osShell
 
 SignalLoggerServerProcess::SignalLoggerServerProcess(bool hasClient, std::int32_t timerPeriod,
                                                      zel::hw::IOsShell* osShell)
-    : ZelProcess(processIdOfModuleType(currentModuleType()), 13, 16384, 300, "SignalLoggerProcess", nullptr, true),
-      m_timer(new ZelTimer(getProcessIdent(), true, 1)), m_firstReload(true),
-      m_server(DBI_REGISTERED_SIGNAL_LOGGERS, osShell), m_osShell(osShell)
+    : ZelProcess(processIdOfModuleType(currentModuleType()),
+                 ProcessSetup{TaskPriority::kSignalLoggerServerProcess, StackSize{16384}, MailboxSize{300}},
+                 "SignalLoggerProcess", nullptr, true),
+      m_timer(new ZelTimer(getProcessIdent(), true, 1)),
+      m_firstReload(true),
+      m_server(DBI_REGISTERED_SIGNAL_LOGGERS, osShell),
+      m_osShell(osShell)
 {
     m_timer->setPeriod(timerPeriod);
     if (hasClient) {

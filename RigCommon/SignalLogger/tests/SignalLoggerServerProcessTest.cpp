@@ -51,7 +51,7 @@ TEST(LogOnSyncProcessTest, ItsModuleTakesTheSyncPassOfTheConfiguration)
     DataBaseAccess database;
     database.setBool(ownItem(DBI_SIGNAL_LOGGING_SYNC_LOGGING_ON_THIS_MODULE), false);
     proctest::localId(-145);
-    static LogOnSyncProcess* const process = new LogOnSyncProcess(true, 39);
+    static LogOnSyncProcess* const process = new LogOnSyncProcess(true, TaskPriority::kLogOnSyncProcess);
     EXPECT_EQ(-145, process->getProcessIdent().getProcessId());
     EXPECT_STREQ("LogOnSyncProcess", process->getName().c_str());
     bool ok = false;

@@ -19,7 +19,9 @@
 namespace zel::assertlog {
 
 AssertLogProcess::AssertLogProcess(IAssertLog* log, DataBaseAccess* database)
-    : ZelProcess(DebugAssertSender::processIdForModule(), 3, 5120, 300, "AssertLogProcess", nullptr, false),
+    : ZelProcess(DebugAssertSender::processIdForModule(),
+                 ProcessSetup{TaskPriority::kAssertLogProcess, StackSize{5120}, MailboxSize{300}}, "AssertLogProcess",
+                 nullptr, false),
       m_pAssertLog(log),
       m_pDatabase(database),
       m_pSender(new DebugAssertSender(getProcessIdent(), *MailServer::instance()))

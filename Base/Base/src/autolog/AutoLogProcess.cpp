@@ -19,7 +19,8 @@ std::int32_t AutoLogProcess::processIdForModule()
 
 AutoLogProcess::AutoLogProcess(IMailDataExtract* extract, MailStorageReciever::TickSource ticks,
                                zel::time::ILocalClock* clock)
-    : ZelProcess(processIdForModule(), 4, 16384, 100, "AutoLogProcess", nullptr, false),
+    : ZelProcess(processIdForModule(), ProcessSetup{TaskPriority::kAutoLogProcess, StackSize{16384}, MailboxSize{100}},
+                 "AutoLogProcess", nullptr, false),
       m_pMailDataExtract(extract),
       m_ticks(ticks),
       m_clock(clock)

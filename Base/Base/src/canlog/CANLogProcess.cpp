@@ -16,9 +16,11 @@
 namespace zel::can {
 
 CANLogProcess::CANLogProcess(ICanLogger& centralNet, ICanLogger& localNet, zel::hw::IOsShell* osShell)
-    : ZelProcess(ProcessMap::instance()->getLocalProcessId(kLogicalNumber), 3, 16384, 1000, "CANLogProcess",
+    : ZelProcess(ProcessMap::instance()->getLocalProcessId(kLogicalNumber),
+                 ProcessSetup{TaskPriority::kCANLogProcess, StackSize{16384}, MailboxSize{1000}}, "CANLogProcess",
                  nullptr, true),
-      m_loggers{&centralNet, &localNet}, m_osShell(osShell != nullptr ? osShell : zel::hw::OsShell::instance())
+      m_loggers{&centralNet, &localNet},
+      m_osShell(osShell != nullptr ? osShell : zel::hw::OsShell::instance())
 {
     CANLogStore::install(getProcessIdent());
 }

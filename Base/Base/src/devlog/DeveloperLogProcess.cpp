@@ -21,7 +21,10 @@ std::int32_t DeveloperLogProcess::processIdForModule()
 }
 
 DeveloperLogProcess::DeveloperLogProcess(IDeveloperLog* log)
-    : ZelProcess(processIdForModule(), 3, 40960, 200, "DeveloperLogProcess", nullptr, false), m_pDeveloperLog(log)
+    : ZelProcess(processIdForModule(),
+                 ProcessSetup{TaskPriority::kDeveloperLogProcess, StackSize{40960}, MailboxSize{200}},
+                 "DeveloperLogProcess", nullptr, false),
+      m_pDeveloperLog(log)
 {
     installDeveloperLogStore(getProcessIdent());
 }

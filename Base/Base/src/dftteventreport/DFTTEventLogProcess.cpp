@@ -28,11 +28,14 @@ public:
 
 } // namespace
 
-DFTTEventLogProcess::DFTTEventLogProcess(IDFTTEventHandler& handler,
-                                         zel::eventreport::IExportFileFactory* exportFiles,
+DFTTEventLogProcess::DFTTEventLogProcess(IDFTTEventHandler& handler, zel::eventreport::IExportFileFactory* exportFiles,
                                          zel::events::IEventDispatcher* dispatcher, ZelDataBase* database)
-    : ZelProcess(kProcessId, 4, 0xC000, 100, "DFTTEventLogProcess", nullptr, true), m_handler(handler),
-      m_liveReporting(false), m_liveReader(), m_exportFiles(exportFiles != nullptr ? exportFiles : &m_localFiles),
+    : ZelProcess(kProcessId, ProcessSetup{TaskPriority::kDFTTEventLogProcess, StackSize{0xC000}, MailboxSize{100}},
+                 "DFTTEventLogProcess", nullptr, true),
+      m_handler(handler),
+      m_liveReporting(false),
+      m_liveReader(),
+      m_exportFiles(exportFiles != nullptr ? exportFiles : &m_localFiles),
       m_dispatcher(dispatcher)
 {
     clearOnce(m_handler, database);

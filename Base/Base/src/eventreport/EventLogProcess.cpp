@@ -18,9 +18,15 @@ namespace zel::eventreport {
 
 EventLogProcess::EventLogProcess(std::unique_ptr<IEventLog> store, IExportFileFactory* exportFiles,
                                  zel::hw::IOsShell* osShell)
-    : ZelProcess(kProcessId, 4, 49152, 100, "EventLogProcess", nullptr, true), m_eventLog(std::move(store)),
-      m_capacity(m_eventLog ? m_eventLog->getCapacity() : 0), m_pause(0), m_pauseInterval(0),
-      m_liveReporting(false), m_liveReader(), m_exportFiles(exportFiles != nullptr ? exportFiles : &m_localFiles),
+    : ZelProcess(kProcessId, ProcessSetup{TaskPriority::kEventLogProcess, StackSize{49152}, MailboxSize{100}},
+                 "EventLogProcess", nullptr, true),
+      m_eventLog(std::move(store)),
+      m_capacity(m_eventLog ? m_eventLog->getCapacity() : 0),
+      m_pause(0),
+      m_pauseInterval(0),
+      m_liveReporting(false),
+      m_liveReader(),
+      m_exportFiles(exportFiles != nullptr ? exportFiles : &m_localFiles),
       m_osShell(osShell != nullptr ? osShell : zel::hw::OsShell::instance())
 {
 }

@@ -43,7 +43,11 @@ const char kHeader[] = "Name      MStack   TaskSw   CT%\n-----------------------
 // Receives the replies of the measurement.
 class PerfRequester : public ZelProcess {
 public:
-    PerfRequester() : ZelProcess(proctest::localId(-13), 27, 16384, 50, "PerfRequester", nullptr, true) {}
+    PerfRequester()
+        : ZelProcess(proctest::localId(-13), ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{50}},
+                     "PerfRequester", nullptr, true)
+    {
+    }
     void run() override {}
 };
 

@@ -53,7 +53,11 @@ ZelMail assertMail(const std::string& text, std::int32_t line)
 // A listener of the event reports with room for every report of a test.
 class AssertEventListener : public ZelProcess {
 public:
-    AssertEventListener() : ZelProcess(proctest::localId(-4712), 20, 16384, 200, "AssertEvents", nullptr, true) {}
+    AssertEventListener()
+        : ZelProcess(proctest::localId(-4712), ProcessSetup{TaskPriority{20}, StackSize{16384}, MailboxSize{200}},
+                     "AssertEvents", nullptr, true)
+    {
+    }
     void run() override {}
 };
 

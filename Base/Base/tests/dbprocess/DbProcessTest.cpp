@@ -25,7 +25,11 @@ namespace {
 
 class DumpRequester : public ZelProcess {
 public:
-    DumpRequester() : ZelProcess(proctest::localId(-13), 27, 16384, 50, "DumpRequester", nullptr, true) {}
+    DumpRequester()
+        : ZelProcess(proctest::localId(-13), ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{50}},
+                     "DumpRequester", nullptr, true)
+    {
+    }
     void run() override {}
 };
 

@@ -26,7 +26,11 @@ namespace ertest {
 // is never resumed.
 class Reader : public ZelProcess {
 public:
-    explicit Reader(std::int32_t id) : ZelProcess(proctest::localId(id), 20, 16384, 300, "Reader", nullptr, true) {}
+    explicit Reader(std::int32_t id)
+        : ZelProcess(proctest::localId(id), ProcessSetup{TaskPriority{20}, StackSize{16384}, MailboxSize{300}},
+                     "Reader", nullptr, true)
+    {
+    }
     void run() override {}
 
     std::size_t drain()

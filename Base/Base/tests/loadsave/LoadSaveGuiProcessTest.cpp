@@ -66,7 +66,11 @@ public:
 // with the next scripted result once the test lets them go.
 class RecordingWorker : public ZelProcess {
 public:
-    explicit RecordingWorker(std::int32_t processId) : ZelProcess(processId, 20, 16384, 20, "Worker", nullptr, true) {}
+    explicit RecordingWorker(std::int32_t processId)
+        : ZelProcess(processId, ProcessSetup{TaskPriority{20}, StackSize{16384}, MailboxSize{20}}, "Worker", nullptr,
+                     true)
+    {
+    }
 
     void run() override
     {

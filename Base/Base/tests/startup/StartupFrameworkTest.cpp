@@ -96,7 +96,11 @@ public:
 
 class IoProcess : public ZelProcess {
 public:
-    IoProcess() : ZelProcess(BaseInit::kIoProcessId, 1, 16384, 10, "IO_Process_A", nullptr, true) {}
+    IoProcess()
+        : ZelProcess(BaseInit::kIoProcessId, ProcessSetup{TaskPriority{1}, StackSize{16384}, MailboxSize{10}},
+                     "IO_Process_A", nullptr, true)
+    {
+    }
     void run() override {}
 };
 

@@ -40,7 +40,7 @@ class ZelTimer;
 
 class GuiProcess : public GuiProcessBase, public IMouseActionListener, public ZelProcess {
 public:
-    static constexpr ProcessSetup kSetup{32, 32768, 700};
+    static constexpr ProcessSetup kSetup{TaskPriority::kGuiProcess, StackSize{32768}, MailboxSize{700}};
 
     // Created held with the other processes; the OS shell's start releases
     // it and its update timer. encoderItemId -1: no

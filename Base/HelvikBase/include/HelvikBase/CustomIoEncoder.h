@@ -27,7 +27,7 @@
 class CustomIoEncoder : public Task {
 public:
     static constexpr std::int32_t kModuleNumber = 82;
-    static constexpr ProcessSetup kSetup{42, 16384, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kCustomIoEncoder, StackSize{16384}, MailboxSize{100}};
 
     CustomIoEncoder();
 

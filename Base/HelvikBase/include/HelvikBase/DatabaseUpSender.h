@@ -24,7 +24,7 @@ class IOsShell;
 
 class DatabaseUpSender : public Task {
 public:
-    static constexpr ProcessSetup kSetup{32, 16384};
+    static constexpr ProcessSetup kSetup{TaskPriority::kDatabaseUpSender, StackSize{16384}};
     static constexpr std::uint32_t kUpInterval = 200;
     static constexpr std::int32_t kMasterModule = 0;
 

@@ -49,7 +49,7 @@ class ZelMail;
 
 class HvkProcess : public ZelProcess {
 public:
-    static constexpr ProcessSetup kSetup{10, 131072, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kHvkProcess, StackSize{131072}, MailboxSize{100}};
     static constexpr std::int32_t kSyncDelayMs = 40;
 
     // Created held (it starts with OSH_start). The sync provider is made on

@@ -59,7 +59,7 @@ class ZelMail;
 class HvkTcpServer : public ZelProcess {
 public:
     static constexpr std::int32_t kPort = 4590;
-    static constexpr ProcessSetup kSetup{18, 131072, 500};
+    static constexpr ProcessSetup kSetup{TaskPriority::kHvkTcpServer, StackSize{131072}, MailboxSize{500}};
     static constexpr std::uint32_t kAnswerTimeoutMs = 10000;
     static constexpr std::size_t kMaxWaitingRequests = 64;
 

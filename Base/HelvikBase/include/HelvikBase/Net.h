@@ -151,7 +151,7 @@ class Net : public Task {
     typedef MapsOf<NetModuleTypes>::Maps ModuleMaps;
 
 public:
-    static constexpr ProcessSetup kSetup{36, 16384, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kNet, StackSize{16384}, MailboxSize{100}};
     static constexpr std::uint32_t kExtendedSleepMs = 10000;
 
     typedef ZelList<HwUnitNo> UnitList;

@@ -46,7 +46,7 @@ class SimulatedOutputItem;
 class TestProcess : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = 10030;
-    static constexpr ProcessSetup kSetup{38, 0x4000, 700};
+    static constexpr ProcessSetup kSetup{TaskPriority::kTestProcess, StackSize{0x4000}, MailboxSize{700}};
     static constexpr long kVariableCapacity = 400;
 
     // Created held; it runs when the OS shell starts its tasks.

@@ -28,7 +28,7 @@
 class Timer : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = 10031;
-    static constexpr ProcessSetup kSetup{8, 16384, 350};
+    static constexpr ProcessSetup kSetup{TaskPriority::kHelvikTimer, StackSize{16384}, MailboxSize{350}};
     static constexpr long kCapacity = 400;
 
     // The program's Timer, created (held) on first use under the singleton

@@ -14,7 +14,7 @@ class IOFSM;
 
 class IOCanTask : public Task {
 public:
-    static constexpr ProcessSetup kSetup{52, 16384, 150};
+    static constexpr ProcessSetup kSetup{TaskPriority::kIOCanTask, StackSize{16384}, MailboxSize{150}};
 
     // Creates the mailbox and the held task; it runs once the OS shell
     // starts the processes and the machine is set.

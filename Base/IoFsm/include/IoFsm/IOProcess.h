@@ -22,7 +22,7 @@ class ZelMail;
 
 class IOProcess : public ZelProcess, public IIoModuleOwner {
 public:
-    static constexpr ProcessSetup kSetup{50, 16384, 600};
+    static constexpr ProcessSetup kSetup{TaskPriority::kIOProcess, StackSize{16384}, MailboxSize{600}};
 
     // Held until the OS shell starts the processes. The CAN task's mailbox
     // is what connect requests register.

@@ -24,7 +24,7 @@ class IDDSCom;
 
 class IORs232Task : public Task {
 public:
-    static constexpr ProcessSetup kSetup{28, 16384};
+    static constexpr ProcessSetup kSetup{TaskPriority::kIORs232Task, StackSize{16384}};
     static constexpr long kPacketBuffer = 16;
     static constexpr long kFrameBuffer = 32;
     static constexpr std::uint32_t kLineWaitMs = 100;

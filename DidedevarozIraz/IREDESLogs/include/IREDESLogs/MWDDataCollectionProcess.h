@@ -36,7 +36,7 @@ public:
     static constexpr std::int32_t kControllingProcessId = -136;
     static constexpr std::int32_t kFirstReceiver = 50;
     static constexpr std::int32_t kSecondReceiver = 51;
-    static constexpr ProcessSetup kSetup{39, 16384, 200};
+    static constexpr ProcessSetup kSetup{TaskPriority::kMWDDataCollectionProcess, StackSize{16384}, MailboxSize{200}};
     static constexpr std::int32_t kAbortReportEventId = -100000;
 
     // Null report or logger throw AssertNotNullFailure

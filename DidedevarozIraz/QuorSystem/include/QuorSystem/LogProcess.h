@@ -25,7 +25,7 @@ class LogOrderMail;
 class LogProcess : public SyncProcess {
 public:
     static constexpr std::int32_t kProcessId = 40;
-    static constexpr ProcessSetup kSetup{8, 16384, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kLogProcess, StackSize{16384}, MailboxSize{100}};
 
     // None owned; the configuration and the store must not be null
     // (AssertNotNullFailure "LogProcess::m_pConfiguration",

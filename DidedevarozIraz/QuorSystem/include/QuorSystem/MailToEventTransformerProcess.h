@@ -28,7 +28,7 @@ public:
 
     // The event service is not owned; null throws AssertNotNullFailure
     // "MailToEventTransformerProcess::m_pEventService".
-    MailToEventTransformerProcess(std::int32_t processId, std::int32_t priority,
+    MailToEventTransformerProcess(std::int32_t processId, TaskPriority priority,
                                   zel::events::IEventPublisher* eventService, bool startLater = false);
 
     // Takes every waiting mail without waiting.

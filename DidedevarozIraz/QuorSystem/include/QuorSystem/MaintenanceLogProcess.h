@@ -28,7 +28,7 @@ namespace rb {
 class MaintenanceLogProcess : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = -132;
-    static constexpr ProcessSetup kSetup{5, 16384, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kMaintenanceLogProcess, StackSize{16384}, MailboxSize{100}};
     static constexpr std::uint32_t kCycleMs = 1000;
 
     // The log is made at once (its files prepared on the constructing

@@ -19,7 +19,9 @@ constexpr std::uint32_t kSyncMasterPulseWaitMs = 2;
 } // namespace
 
 SyncGroupMaster::SyncGroupMaster(std::int32_t group)
-    : ZelProcess(TestContexts::freshProcessId(), 27, 16384, 50, "SyncGroupMaster", nullptr, true), m_group(group)
+    : ZelProcess(TestContexts::freshProcessId(), ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{50}},
+                 "SyncGroupMaster", nullptr, true),
+      m_group(group)
 {
     SyncProcess::setupSyncGroup(getProcessIdent(), m_group);
 }

@@ -30,7 +30,8 @@ const std::int32_t kStingerOutputs[KalderPosStingerInterlock::kOutputs] = {
 
 MoveProcessKalder::MoveProcessKalder(const rb::IConfiguration& configuration, IAuxValve* auxValve,
                                      ZelStopWatch::TickSource ticks)
-    : SyncProcess(kProcessId, 44, 16384, 100, "MoveProcess", 0, true),
+    : SyncProcess(kProcessId, ProcessSetup{TaskPriority::kMoveProcessKalder, StackSize{16384}, MailboxSize{100}},
+                  "MoveProcess", 0, true),
       m_configuration(configuration),
       m_auxValve(auxValve),
       m_ticks(ticks),

@@ -31,7 +31,11 @@ constexpr double kPi = 3.14159265358979323846;
 // Owns the subscriptions of the components; its mails are never read.
 class IdleProcess : public ZelProcess {
 public:
-    IdleProcess() : ZelProcess(94, 27, 16384, 2000, "KMPositioningIdle", nullptr, true) {}
+    IdleProcess()
+        : ZelProcess(94, ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{2000}}, "KMPositioningIdle",
+                     nullptr, true)
+    {
+    }
     void run() override {}
 };
 

@@ -35,7 +35,11 @@ constexpr std::int32_t kBusy = -198996;
 
 class MoveSyncMaster : public ZelProcess {
 public:
-    MoveSyncMaster() : ZelProcess(93, 27, 16384, 20, "MoveSyncMaster", nullptr, true) {}
+    MoveSyncMaster()
+        : ZelProcess(93, ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{20}}, "MoveSyncMaster", nullptr,
+                     true)
+    {
+    }
     void run() override {}
 
     bool awaitMail(std::int32_t messageId, std::uint32_t milliseconds)

@@ -79,7 +79,6 @@ constexpr std::int32_t kKMIoPcIntervalMs = 200;
 constexpr std::int32_t kKMMailEventWord = 2;
 constexpr std::int32_t kKMConfigurationWarning = 6;
 constexpr std::int32_t kKMSignalLoggerTimer = 80;
-constexpr std::int32_t kKMLogOnSyncPriority = 39;
 constexpr std::int32_t kKMEndFlushWaitMs = 1000;
 
 } // namespace
@@ -206,7 +205,7 @@ void KMAppInit::createAppProcesses()
     }
     m_signalLogger = siglog::setupSignalLogging(true, false, kKMSignalLoggerTimer);
     resumeInRun(m_signalLogger);
-    resumeInRun(new siglog::LogOnSyncProcess(true, kKMLogOnSyncPriority));
+    resumeInRun(new siglog::LogOnSyncProcess(true, TaskPriority::kLogOnSyncProcess));
 }
 
 // The NV-RAM is written through at every change and the text logs at every

@@ -16,7 +16,7 @@ namespace siglog {
 
 class LogOnSyncProcess : public SyncProcess {
 public:
-    LogOnSyncProcess(bool localServer, std::int32_t priority);
+    LogOnSyncProcess(bool localServer, TaskPriority priority);
 
     static std::int32_t processIdOfModuleType(std::int32_t moduleType);
     LogOnSyncSampler& getSampler() { return m_sampler; }

@@ -27,7 +27,7 @@ public:
     static constexpr std::int32_t kLogicalNumber = -1002;
     // DBI_CONSOLE_CMD_STATUS
     static constexpr std::int32_t kStatusItem = -362;
-    static constexpr ProcessSetup kSetup{9, 16384, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kBaseAidProcess, StackSize{16384}, MailboxSize{100}};
     static constexpr std::int32_t kDone = 1;
     static constexpr std::int32_t kFailed = 2;
 

@@ -27,7 +27,7 @@ class ZelMail;
 
 class PerfMeasAppProcess : public ZelProcess {
 public:
-    static constexpr ProcessSetup kSetup{4, 10240, 200};
+    static constexpr ProcessSetup kSetup{TaskPriority::kPerfMeasAppProcess, StackSize{10240}, MailboxSize{200}};
     static constexpr std::int32_t kFreeHeapMemoryItem = -133;
     static constexpr std::int32_t kFreeHandlesItem = -134;
     static constexpr std::int32_t kFreeObjectsItem = -135;

@@ -48,7 +48,7 @@ typedef ZelList<LeverAllocationConnection> LeverAllocationConnectionList;
 class LeverAllocationProcess : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = -98;
-    static constexpr ProcessSetup kSetup{33, 16384, 200};
+    static constexpr ProcessSetup kSetup{TaskPriority::kLeverAllocationProcess, StackSize{16384}, MailboxSize{200}};
     static constexpr std::int32_t kNoOperator = -2;
     static constexpr long kOperators = 8;
 

@@ -42,7 +42,7 @@ class IOsShell;
 class OpControlProcess : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = -12;
-    static constexpr ProcessSetup kSetup{37, 16384, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kOpControlProcess, StackSize{16384}, MailboxSize{100}};
     static constexpr std::int32_t kFree = -2;
     static constexpr std::uint32_t kStepMs = 250;
     static constexpr std::int32_t kItems[3] = {BaseDbTable::DBI_ALLOC_BY_OP_NO, BaseDbTable::DBI_OPT_1_ALLOC_BY_OP_NO,

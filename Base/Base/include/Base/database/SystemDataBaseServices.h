@@ -16,7 +16,7 @@
 
 class SystemDataBaseServices : public IDataBaseServices {
 public:
-    static constexpr ProcessSetup kSetup{36, 16384, 2500};
+    static constexpr ProcessSetup kSetup{TaskPriority::kSystemDataBaseServices, StackSize{16384}, MailboxSize{2500}};
 
     SystemDataBaseServices();
 

@@ -53,7 +53,7 @@ private:
 
 class DataProxyProcess : public ZelProcess {
 public:
-    static constexpr ProcessSetup kSetup{31, 51200, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kDataProxyProcess, StackSize{51200}, MailboxSize{100}};
     static constexpr std::int32_t kBoomProcess = -48;
     static constexpr std::int32_t kDisplayProcess = -49;
     static constexpr std::int32_t kCciProcess = -50;

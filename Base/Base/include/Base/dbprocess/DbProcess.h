@@ -45,7 +45,7 @@ class ZelText;
 
 class DbProcess : public ZelProcess {
 public:
-    static constexpr ProcessSetup kSetup{7, 0x4000, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kDbProcess, StackSize{0x4000}, MailboxSize{100}};
     // The process's id on a display, a boom module and the CCI; -2 on any
     // other module.
     static constexpr std::int32_t kDisplayProcessId = dumpprocess::kDatabase.display;

@@ -55,7 +55,7 @@ struct KeyProcessClock {
 
 class KeyFrameProcess : public ZelProcess {
 public:
-    static constexpr ProcessSetup kSetup{38, 16384, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kKeyFrameProcess, StackSize{16384}, MailboxSize{100}};
     static constexpr std::int32_t kReleaseMs = 400;
     static constexpr std::int32_t kShiftFallBackMs = 30000;
     static constexpr std::int32_t kKeyFrameFunctionCode = 5;

@@ -51,7 +51,7 @@ struct LoadSaveDbData;
 class LoadSaveGuiProcess : public ZelProcess {
 public:
     static constexpr std::int32_t kLogicalNumber = -1016;
-    static constexpr ProcessSetup kSetup{28, 16384, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kLoadSaveGuiProcess, StackSize{16384}, MailboxSize{100}};
     static constexpr std::int32_t kCciProcess = -46;
 
     enum Item : std::int32_t {

@@ -34,7 +34,7 @@ namespace rir::network {
 
 class NetworkControlProcess : public ZelProcess {
 public:
-    static constexpr ProcessSetup kSetup{8, 65536, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kNetworkControlProcess, StackSize{65536}, MailboxSize{100}};
     static constexpr std::uint32_t kStatusPeriodMs = 5000;
 
     struct Slot {

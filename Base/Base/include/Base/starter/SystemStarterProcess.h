@@ -58,7 +58,7 @@ class IOsShell;
 
 class SystemStarterProcess : public Task {
 public:
-    static constexpr ProcessSetup kSetup{32, 16384, 150};
+    static constexpr ProcessSetup kSetup{TaskPriority::kSystemStarterProcess, StackSize{16384}, MailboxSize{150}};
     static constexpr std::uint32_t kFirstAliveWaitMs = 15000;
     static constexpr std::uint32_t kNextAliveWaitMs = 8000;
     static constexpr std::uint32_t kConfigurationWaitMs = 30000;

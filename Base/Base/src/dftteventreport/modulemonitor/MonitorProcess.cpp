@@ -10,9 +10,11 @@ namespace zel::dftteventreport::modulemonitor {
 
 MonitorProcess::MonitorProcess(IDFTTEventHandler& handler, const IMonitoredUnits& units, IDataBaseWrapper* db,
                                UnitStatusClient unitStatus, std::int32_t checkPeriodMs)
-    : ZelProcess(kProcessId, 4, 0x4000, 500, "DFTTMonitorProcess", nullptr, true),
+    : ZelProcess(kProcessId, ProcessSetup{TaskPriority::kDFTTMonitorProcess, StackSize{0x4000}, MailboxSize{500}},
+                 "DFTTMonitorProcess", nullptr, true),
       // Timers live to the end of the program, like the process.
-      m_pTimer(new ZelTimer(getProcessIdent(), true, kTimerId)), m_pEventHandler(handler)
+      m_pTimer(new ZelTimer(getProcessIdent(), true, kTimerId)),
+      m_pEventHandler(handler)
 {
     m_pTimer->setPeriod(checkPeriodMs);
     const ModuleMonitorFactory factory(db != nullptr ? *db : m_ownDb, m_settings, handler, unitStatus);

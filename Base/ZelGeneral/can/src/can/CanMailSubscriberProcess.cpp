@@ -9,12 +9,12 @@
 namespace {
 
 const char kCanMailSubscriberProcessSource[] = "CanMailSubscriberProcess";
-constexpr std::int32_t kNoMapperLine = 43;
+constexpr std::int32_t kNoMapperCheck = 43;
 
 } // namespace
 
 CanMailSubscriberProcess::CanMailSubscriberProcess()
-    : ZelProcess(kSetup.priority, kSetup.stackSize, "CanMailSubscriberProcess", nullptr, false),
+    : ZelProcess(kSetup, "CanMailSubscriberProcess", nullptr, false),
       m_canMailbox(kSetup.mailboxSize, "CanMailSubscriberMbx")
 {
     CanToProcessMapper::install(std::make_shared<CanToProcessMapper>(m_canMailbox.getHandle()));
@@ -27,7 +27,7 @@ void CanMailSubscriberProcess::run()
         m_canMailbox.receive(mail);
         const std::shared_ptr<CanToProcessMapper> mapper = CanToProcessMapper::instance();
         if (mapper == nullptr) {
-            DebugInfo::reportAssert(kCanMailSubscriberProcessSource, kNoMapperLine);
+            DebugInfo::reportAssert(kCanMailSubscriberProcessSource, kNoMapperCheck);
             continue;
         }
         mapper->distribute(*this, mail);

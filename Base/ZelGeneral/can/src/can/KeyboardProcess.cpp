@@ -10,7 +10,7 @@ constexpr std::int32_t kVirtualKey = 1;
 } // namespace
 
 KeyboardProcess::KeyboardProcess(IConsoleKeySink& sink, zel::hw::IOsShell& shell)
-    : ZelProcess(kSetup.priority, kSetup.stackSize, "KeyboardProcess", nullptr, false),
+    : ZelProcess(kSetup, "KeyboardProcess", nullptr, false),
       m_sink(sink),
       m_shell(shell)
 {

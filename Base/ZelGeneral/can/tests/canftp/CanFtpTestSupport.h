@@ -144,7 +144,8 @@ public:
 
 private:
     explicit ScriptedOwner(std::int32_t processId)
-        : ZelProcess(processId, 20, 16384, 16, "ScriptedOwner", nullptr, true)
+        : ZelProcess(processId, ProcessSetup{TaskPriority{20}, StackSize{16384}, MailboxSize{16}}, "ScriptedOwner",
+                     nullptr, true)
     {
     }
 

@@ -44,12 +44,11 @@ const char* processNameOrDefault(const char* name)
 
 } // namespace
 
-ZelProcessBase::ZelProcessBase(std::int32_t processId, std::int32_t instance, std::int32_t priority,
-                               std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
-                               zel::exception::IExceptionHandler* handler, bool startLater,
+ZelProcessBase::ZelProcessBase(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup,
+                               const char* name, zel::exception::IExceptionHandler* handler, bool startLater,
                                const zel::exception::ISafetyActuationConfiguration& configuration)
     : m_ident(),
-      m_mailbox(mailboxSize, name),
+      m_mailbox(setup.mailboxSize, name),
       m_taskIndex(0),
       m_name(processNameOrDefault(name)),
       m_subscriptions(),
@@ -59,21 +58,19 @@ ZelProcessBase::ZelProcessBase(std::int32_t processId, std::int32_t instance, st
     MailServer* server = MailServer::instance();
     m_ident = ProcessIdent(processId, instance, currentModuleIndex());
     server->registerProcess(m_ident, m_mailbox.getHandle());
-    createTask(priority, stackSize, startLater);
+    createTask(setup.priority, setup.stackSize, startLater);
     enterProcessList();
 }
 
-ZelProcessBase::ZelProcessBase(std::int32_t processId, std::int32_t priority, std::uint32_t stackSize,
-                               std::int32_t mailboxSize, const char* name,
+ZelProcessBase::ZelProcessBase(std::int32_t processId, const ProcessSetup& setup, const char* name,
                                zel::exception::IExceptionHandler* handler, bool startLater,
                                const zel::exception::ISafetyActuationConfiguration& configuration)
-    : ZelProcessBase(processId, 0, priority, stackSize, mailboxSize, name, handler, startLater, configuration)
+    : ZelProcessBase(processId, 0, setup, name, handler, startLater, configuration)
 {
 }
 
-ZelProcessBase::ZelProcessBase(std::int32_t priority, std::uint32_t stackSize, const char* name,
-                               zel::exception::IExceptionHandler* handler, bool startLater,
-                               const zel::exception::ISafetyActuationConfiguration& configuration)
+ZelProcessBase::ZelProcessBase(const ProcessSetup& setup, const char* name, zel::exception::IExceptionHandler* handler,
+                               bool startLater, const zel::exception::ISafetyActuationConfiguration& configuration)
     : m_ident(),
       m_mailbox(0),
       m_taskIndex(0),
@@ -84,7 +81,7 @@ ZelProcessBase::ZelProcessBase(std::int32_t priority, std::uint32_t stackSize, c
 {
     MailServer::instance();
     ProcessMap::instance();
-    createTask(priority, stackSize, startLater);
+    createTask(setup.priority, setup.stackSize, startLater);
     enterProcessList();
 }
 

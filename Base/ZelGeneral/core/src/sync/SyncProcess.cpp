@@ -63,22 +63,15 @@ Times copyLocked(ZelMutex& mutex, const Times& times)
 
 } // namespace
 
-SyncProcess::SyncProcess(std::int32_t processId, std::int32_t instance, std::int32_t priority,
-                         std::uint32_t stackSize, std::int32_t mailboxSize, const char* name, std::int32_t syncGroup,
-                         bool startLater)
-    : ZelProcess(processId, instance, priority, stackSize, mailboxSize, name, nullptr, startLater),
+SyncProcess::SyncProcess(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup, const char* name,
+                         std::int32_t syncGroup, bool startLater)
+    : ZelProcess(processId, instance, setup, name, nullptr, startLater),
       m_group(validGroup(syncGroup)),
       m_clocks(),
       m_mutexName(name != nullptr ? name : "SyncProcess"),
       m_statisticsMutex(m_mutexName.c_str()),
       m_syncTimes(),
       m_postRunTimes()
-{
-}
-
-SyncProcess::SyncProcess(std::int32_t processId, std::int32_t priority, std::uint32_t stackSize,
-                         std::int32_t mailboxSize, const char* name, std::int32_t syncGroup, bool startLater)
-    : SyncProcess(processId, 0, priority, stackSize, mailboxSize, name, syncGroup, startLater)
 {
 }
 

@@ -25,7 +25,8 @@ TimerList& timerList()
 } // namespace
 
 ZelTimer::ZelTimer(const ProcessIdent& receiver, bool continuous, std::uint32_t timerId, zel::hw::IOsShell* osShell)
-    : ZelProcessBase(63, 8192, "TimerProcess", nullptr, false, SafetyActuationSettings::getConfiguration()),
+    : ZelProcessBase(ProcessSetup{TaskPriority::kZelTimer, StackSize{8192}}, "TimerProcess", nullptr, false,
+                     SafetyActuationSettings::getConfiguration()),
       m_osShell(osShell != nullptr ? osShell : zel::hw::OsShell::instance()),
       m_runLock("ZelTimer"),
       m_criticalRegion("ZelTimer.m_criticalRegion"),

@@ -198,7 +198,11 @@ void writeMarkerOnDataDisk(const std::string& folder)
 // A process whose work ends in a processor fault.
 class FaultingProcess : public ZelProcess {
 public:
-    FaultingProcess() : ZelProcess(proctest::localId(650), 20, 65536, 4, "Faulting", nullptr, false) {}
+    FaultingProcess()
+        : ZelProcess(proctest::localId(650), ProcessSetup{TaskPriority{20}, StackSize{65536}, MailboxSize{4}},
+                     "Faulting", nullptr, false)
+    {
+    }
     void run() override { std::raise(SIGSEGV); }
 };
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "Hw/os_shell_mailbox.h"
-#include "process/ProcessTestSupport.h"
+#include "Hw/os_shell_tasks.h"
 #include "RecordingHandler.h"
 #include "ZelBasicTest/FailedChecks.h"
 #include "ZelGeneral/exception/IExceptionHandler.h"
@@ -17,6 +17,7 @@
 #include "ZelGeneral/mail/ZelMail.h"
 #include "ZelGeneral/process/MailServer.h"
 #include "ZelGeneralTest/HeldSleeps.h"
+#include "process/ProcessTestSupport.h"
 
 using proctest::localId;
 using zel::exception::SafetyActuationConfiguration;
@@ -34,7 +35,9 @@ class TestProcess : public ZelProcessBase {
 public:
     TestProcess(std::int32_t processId, std::int32_t mailboxSize, const char* name, Work work,
                 const SafetyActuationConfiguration& configuration, zel::exception::IExceptionHandler* handler)
-        : ZelProcessBase(processId, 0, 27, 16384, mailboxSize, name, handler, true, configuration), m_work(work)
+        : ZelProcessBase(processId, 0, ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{mailboxSize}}, name,
+                         handler, true, configuration),
+          m_work(work)
     {
     }
 
@@ -70,7 +73,9 @@ private:
 class IdleProcess : public ZelProcessBase {
 public:
     IdleProcess(std::int32_t processId, std::int32_t instance, std::int32_t mailboxSize)
-        : ZelProcessBase(processId, instance, 27, 16384, mailboxSize, "Idle", nullptr, true, kProcessNotCatching)
+        : ZelProcessBase(processId, instance,
+                         ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{mailboxSize}}, "Idle", nullptr,
+                         true, kProcessNotCatching)
     {
     }
     void run() override {}
@@ -129,6 +134,13 @@ TEST_F(ZelProcessBaseTest, ProcessWithoutMailboxIsStillRegistered)
     TestProcess* process = new TestProcess(localId(701), 0, "NoBox", Work::Return, kProcessNotCatching, nullptr);
     EXPECT_EQ(nullptr, process->getMailbox());
     EXPECT_TRUE(MailServer::instance()->isRegistered(process->getProcessIdent()));
+}
+
+TEST_F(ZelProcessBaseTest, TheSetupGivesTheTaskItsPriorityAndTheMailboxItsSlots)
+{
+    TestProcess* process = new TestProcess(localId(718), 5, "SetUp", Work::Return, kProcessNotCatching, nullptr);
+    EXPECT_EQ(27, OSH_getTaskPriority(process->getTaskIndex()));
+    EXPECT_EQ(5, OSH_getMailboxSize(process->getMailbox()));
 }
 
 TEST_F(ZelProcessBaseTest, SecondProcessWithTheSameIdentTakesTheListEntry)

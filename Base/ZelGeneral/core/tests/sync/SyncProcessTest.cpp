@@ -29,7 +29,7 @@ double manualCounter() { return static_cast<double>(g_microseconds.load()); }
 class TestSyncProcess : public SyncProcess {
 public:
     TestSyncProcess(std::int32_t processId, const char* name, std::int32_t group)
-        : SyncProcess(processId, 30, 16384, 4, name, group, true)
+        : SyncProcess(processId, ProcessSetup{TaskPriority{30}, StackSize{16384}, MailboxSize{4}}, name, group, true)
     {
     }
 
@@ -77,7 +77,11 @@ public:
 // The master of group 1: a process whose mailbox the tests read.
 class Master : public ZelProcess {
 public:
-    explicit Master(std::int32_t processId) : ZelProcess(localId(processId), 27, 16384, 200, "SyncMaster", nullptr, true) {}
+    explicit Master(std::int32_t processId)
+        : ZelProcess(localId(processId), ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{200}},
+                     "SyncMaster", nullptr, true)
+    {
+    }
     void run() override {}
 };
 

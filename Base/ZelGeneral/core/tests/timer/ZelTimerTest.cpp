@@ -25,7 +25,8 @@ constexpr std::int32_t kPeriod = 20;
 class Receiver : public ZelProcess {
 public:
     explicit Receiver(std::int32_t processId, std::int32_t mailboxSize = 50)
-        : ZelProcess(localId(processId), 27, 16384, mailboxSize, "TimerReceiver", nullptr, true)
+        : ZelProcess(localId(processId), ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{mailboxSize}},
+                     "TimerReceiver", nullptr, true)
     {
     }
     void run() override {}

@@ -27,7 +27,9 @@ ActiveSyncContextImpl::ActiveSyncContextImpl(const char* name, const ProcessIden
                                              zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                                              zel::thread::IZelTimerFactory* timerFactory)
     : m_thread(std::make_shared<zel::thread::ZelSyncWorkerThread>(
-          ident.getProcessId(), ident.getInstance(), priority, static_cast<std::uint32_t>(stackSize), mailboxSize,
+          ident.getProcessId(), ident.getInstance(),
+          ProcessSetup{static_cast<TaskPriority>(priority), StackSize{static_cast<std::uint32_t>(stackSize)},
+                       MailboxSize{mailboxSize}},
           name, kSyncGroup, !startsWithSystem)),
       m_services(*m_thread, *m_thread->getPostOffice(), ident, makeContextPool(), eventLogGroup, timerFactory),
       m_startsWithSystem(startsWithSystem)

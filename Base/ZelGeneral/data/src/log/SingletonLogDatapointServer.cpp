@@ -12,6 +12,7 @@
 #include "ZelGeneral/log/detail/GroupImpl.h"
 #include "ZelGeneral/log/detail/LogDatapointServer.h"
 #include "ZelGeneral/log/detail/LogGroupConfig.h"
+#include "ZelGeneral/process/TaskPriorities.h"
 
 namespace zel::log {
 
@@ -20,7 +21,7 @@ using namespace zel::datapoint;
 namespace {
 
 constexpr std::int32_t kTimingPriority = 50;
-constexpr std::int32_t kSyncPriority = 38;
+constexpr std::int32_t kSyncPriority = static_cast<std::int32_t>(TaskPriority::kLogDatapointSyncContext);
 constexpr std::int32_t kEventLogSize = 1000;
 constexpr std::int32_t kDatapointServerNotSetProcessId = -3;
 // Where the failures of the server's set-up are reported.

@@ -43,7 +43,8 @@ const zel::exception::SafetyActuationConfiguration kHandlerCatching(true, true);
 class FailingProcess : public ZelProcessBase {
 public:
     explicit FailingProcess(std::int32_t processId)
-        : ZelProcessBase(processId, 0, 27, 16384, 4, "Failing", nullptr, true, kHandlerCatching)
+        : ZelProcessBase(processId, 0, ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{4}}, "Failing",
+                         nullptr, true, kHandlerCatching)
     {
         subscribe(zel::exception::DeadThreadMail::kMessageId);
     }
@@ -53,7 +54,8 @@ public:
 class Watcher : public ZelProcessBase {
 public:
     explicit Watcher(std::int32_t processId)
-        : ZelProcessBase(processId, 0, 27, 16384, 4, "Watcher", nullptr, true, kHandlerCatching)
+        : ZelProcessBase(processId, 0, ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{4}}, "Watcher",
+                         nullptr, true, kHandlerCatching)
     {
         subscribe(zel::exception::DeadThreadMail::kMessageId);
     }

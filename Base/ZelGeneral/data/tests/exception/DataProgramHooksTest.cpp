@@ -15,7 +15,11 @@ namespace {
 
 class NeverStarted : public ZelProcess {
 public:
-    NeverStarted() : ZelProcess(proctest::localId(730), 20, 16384, 2, "NeverStarted", nullptr, true) {}
+    NeverStarted()
+        : ZelProcess(proctest::localId(730), ProcessSetup{TaskPriority{20}, StackSize{16384}, MailboxSize{2}},
+                     "NeverStarted", nullptr, true)
+    {
+    }
     void run() override {}
 };
 

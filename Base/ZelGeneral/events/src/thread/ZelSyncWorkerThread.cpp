@@ -4,11 +4,9 @@
 
 namespace zel::thread {
 
-ZelSyncWorkerThread::ZelSyncWorkerThread(std::int32_t processId, std::int32_t instance, std::int32_t priority,
-                                         std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
-                                         std::int32_t syncGroup, bool startLater)
-    : m_impl(new detail::ZelSyncWorkerThreadImpl(processId, instance, priority, stackSize, mailboxSize, name,
-                                                 syncGroup, startLater))
+ZelSyncWorkerThread::ZelSyncWorkerThread(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup,
+                                         const char* name, std::int32_t syncGroup, bool startLater)
+    : m_impl(new detail::ZelSyncWorkerThreadImpl(processId, instance, setup, name, syncGroup, startLater))
 {
 }
 

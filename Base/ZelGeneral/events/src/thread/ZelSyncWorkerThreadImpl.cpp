@@ -18,11 +18,10 @@ const char* syncLockName(const char* name)
 } // namespace
 
 ZelSyncWorkerThreadImpl::ZelSyncWorkerThreadImpl(std::int32_t processId, std::int32_t instance,
-                                                 std::int32_t priority, std::uint32_t stackSize,
-                                                 std::int32_t mailboxSize, const char* name,
-                                                 std::int32_t syncGroup, bool startLater)
-    : SyncProcess(processId, instance, priority, stackSize, mailboxSize, name, syncGroup, startLater),
-      JobThreadState(priority),
+                                                 const ProcessSetup& setup, const char* name, std::int32_t syncGroup,
+                                                 bool startLater)
+    : SyncProcess(processId, instance, setup, name, syncGroup, startLater),
+      JobThreadState(setup.priority),
       m_lock(syncLockName(name)),
       m_fsm(),
       m_postOffice(getMailbox(), getProcessIdent())

@@ -19,8 +19,7 @@ namespace detail {
 
 class ZelSyncWorkerThreadImpl : public SyncProcess, public JobThreadState {
 public:
-    ZelSyncWorkerThreadImpl(std::int32_t processId, std::int32_t instance, std::int32_t priority,
-                            std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
+    ZelSyncWorkerThreadImpl(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup, const char* name,
                             std::int32_t syncGroup, bool startLater);
 
     void setPriority(std::int32_t priority);

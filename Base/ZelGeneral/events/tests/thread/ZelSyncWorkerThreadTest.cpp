@@ -31,7 +31,9 @@ using zel::thread::ZelSyncWorkerThread;
 ZelSyncWorkerThread& sharedThread()
 {
     static ZelSyncWorkerThread* const thread = [] {
-        auto* t = new ZelSyncWorkerThread(localId(870), 0, 30, 16384, 20, "SyncWtShared", SyncGroup::kGroup, true);
+        auto* t =
+            new ZelSyncWorkerThread(localId(870), 0, ProcessSetup{TaskPriority{30}, StackSize{16384}, MailboxSize{20}},
+                                    "SyncWtShared", SyncGroup::kGroup, true);
         t->start();
         RecordingJob warmUp;
         t->execute(&warmUp);
@@ -81,8 +83,9 @@ TEST_F(SyncWorkerThreadTest, AJobHandedOverWhileTheGroupRunsGetsTheEntriesFirst)
 // job leaves its init phase for the run phases.
 TEST_F(SyncWorkerThreadTest, AThreadJoiningTheRunningGroupTakesItsJobIntoTheRunPhases)
 {
-    auto late = std::make_unique<ZelSyncWorkerThread>(localId(873), 0, 30, 16384, 20, "SyncWtLate",
-                                                      SyncGroup::kGroup, true);
+    auto late = std::make_unique<ZelSyncWorkerThread>(localId(873), 0,
+                                                      ProcessSetup{TaskPriority{30}, StackSize{16384}, MailboxSize{20}},
+                                                      "SyncWtLate", SyncGroup::kGroup, true);
     RecordingJob job;
     watchThread(job, *late);
     late->execute(&job);
@@ -149,8 +152,9 @@ TEST_F(SyncWorkerThreadTest, ACallbackMayCancelAndHandOverOnTheSyncThread)
 
 TEST_F(SyncWorkerThreadTest, AJobCancelledBeforeTheFirstHookIsNeverCalled)
 {
-    auto early = std::make_unique<ZelSyncWorkerThread>(localId(871), 0, 30, 16384, 20, "SyncWtEarly",
-                                                       SyncGroup::kGroup, true);
+    auto early = std::make_unique<ZelSyncWorkerThread>(
+        localId(871), 0, ProcessSetup{TaskPriority{30}, StackSize{16384}, MailboxSize{20}}, "SyncWtEarly",
+        SyncGroup::kGroup, true);
     EXPECT_FALSE(early->isCurrentThread());
     RecordingJob never;
     early->execute(&never);
@@ -180,7 +184,8 @@ TEST_F(SyncWorkerThreadTest, CycleTimeIsThatOfTheThreadsOwnGroup)
     const std::int32_t before[] = {SyncProcess::getCycleTime(0), SyncProcess::getCycleTime(1)};
     SyncProcess::setCycleTime(20, 0);
     SyncProcess::setCycleTime(35, 1);
-    ZelSyncWorkerThread groupOne(localId(872), 0, 12, 16384, 4, "SyncWtGroupOne", 1, true);
+    ZelSyncWorkerThread groupOne(localId(872), 0, ProcessSetup{TaskPriority{12}, StackSize{16384}, MailboxSize{4}},
+                                 "SyncWtGroupOne", 1, true);
     EXPECT_EQ(35, groupOne.getCycleTime());
     EXPECT_EQ(20, thread.getCycleTime());
     SyncProcess::setCycleTime(before[0], 0);

@@ -18,7 +18,7 @@
 
 class CanMailSubscriberProcess : public ZelProcess {
 public:
-    static constexpr ProcessSetup kSetup{54, 0x4000, 300};
+    static constexpr ProcessSetup kSetup{TaskPriority::kCanMailSubscriberProcess, StackSize{0x4000}, MailboxSize{300}};
 
     CanMailSubscriberProcess();
 

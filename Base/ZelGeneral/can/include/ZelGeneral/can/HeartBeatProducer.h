@@ -34,7 +34,7 @@ struct HeartBeatTiming {
 
 class HeartBeatProducer {
 public:
-    static constexpr ProcessSetup kSetup{32, 0x4000};
+    static constexpr ProcessSetup kSetup{TaskPriority::kHeartBeatProducer, StackSize{0x4000}};
     static constexpr std::uint16_t kNet = 0;
 
     explicit HeartBeatProducer(const HeartBeatTiming& timing = HeartBeatTiming());

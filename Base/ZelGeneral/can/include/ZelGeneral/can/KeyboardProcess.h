@@ -19,7 +19,7 @@ class IConsoleKeySink;
 
 class KeyboardProcess : public ZelProcess {
 public:
-    static constexpr ProcessSetup kSetup{27, 0x4000};
+    static constexpr ProcessSetup kSetup{TaskPriority::kKeyboardProcess, StackSize{0x4000}};
 
     // The sink and the shell are not owned.
     explicit KeyboardProcess(IConsoleKeySink& sink, zel::hw::IOsShell& shell = *zel::hw::OsShell::instance());

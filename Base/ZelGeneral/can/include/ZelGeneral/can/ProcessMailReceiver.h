@@ -29,7 +29,7 @@ struct ProcessMailAck;
 
 class ProcessMailReceiver : public Task {
 public:
-    static constexpr ProcessSetup kSetup{53, 0x4000, 500};
+    static constexpr ProcessSetup kSetup{TaskPriority::kProcessMailReceiver, StackSize{0x4000}, MailboxSize{500}};
 
     // Serves the sender of module sourceModule. Creates the frame mailbox,
     // registers it for the start frames and, with withTask, creates the task

@@ -24,7 +24,7 @@ class CanFtpServer;
 //     CanFtpClientProxy::instance()->download(source, destination, module);
 class CanFtpClientProxy : public ZelProcess, public CanFtpRequests {
 public:
-    static constexpr ProcessSetup kSetup{31, 0x4000, 200};
+    static constexpr ProcessSetup kSetup{TaskPriority::kCanFtpClientProxy, StackSize{0x4000}, MailboxSize{200}};
     static constexpr std::uint32_t kHandOverMs = 10000;
 
     static CanFtpClientProxy* instance();

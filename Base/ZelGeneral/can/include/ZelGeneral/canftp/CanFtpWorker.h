@@ -16,7 +16,7 @@
 // LoadSaveMail and its LoadSaveReplyMail awaited (without time limit).
 class CanFtpWorker : public ZelProcess {
 public:
-    static constexpr ProcessSetup kSetup{31, 0x4000, 200};
+    static constexpr ProcessSetup kSetup{TaskPriority::kCanFtpWorker, StackSize{0x4000}, MailboxSize{200}};
 
     // Created suspended; the proxy resumes it.
     CanFtpWorker(std::int32_t logicalNumber, const char* name, std::int32_t requestId);

@@ -70,7 +70,7 @@ struct CanOpenBroadcastItems {
 class CanOpenProxyProcess : public ZelProcess, public ICanOpenProxy {
 public:
     static constexpr std::int32_t kLogicalNumber = -11;
-    static constexpr ProcessSetup kSetup{31, 10240, 200};
+    static constexpr ProcessSetup kSetup{TaskPriority::kCanOpenProxyProcess, StackSize{10240}, MailboxSize{200}};
     static constexpr std::int32_t kDone = 1;
     static constexpr std::uint32_t kDefaultWaitLimitMs = 600000;
 

@@ -48,7 +48,7 @@ class ICanOpenSDOClientUpload;
 class CanOpenSDOClientProcess : public ZelProcess {
 public:
     static constexpr std::int32_t kLogicalNumber = -9;
-    static constexpr ProcessSetup kSetup{31, 0x4000, 200};
+    static constexpr ProcessSetup kSetup{TaskPriority::kCanOpenSDOClientProcess, StackSize{0x4000}, MailboxSize{200}};
     // The logical number of the CANopen proxy process, told of failed
     // value uploads.
     static constexpr std::int32_t kProxyLogicalNumber = -11;

@@ -51,7 +51,7 @@ class ICanOpenServerDictionary;
 
 class CanOpenSDOServerTask {
 public:
-    static constexpr ProcessSetup kSetup{5, 0x4000, 200};
+    static constexpr ProcessSetup kSetup{TaskPriority::kCanOpenSDOServerTask, StackSize{0x4000}, MailboxSize{200}};
 
     // The dictionary is shared with the other server tasks and not owned;
     // a null database takes the program's, a null OS shell the process-wide

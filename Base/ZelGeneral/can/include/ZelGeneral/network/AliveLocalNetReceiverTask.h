@@ -30,7 +30,7 @@ namespace zel::network {
 
 class AliveLocalNetReceiverTask {
 public:
-    static constexpr ProcessSetup kSetup{32, 0x4000, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kAliveLocalNetReceiverTask, StackSize{0x4000}, MailboxSize{100}};
     static constexpr std::uint16_t kLocalNet = 1;
     static constexpr std::uint16_t kMachineNet = 0;
 

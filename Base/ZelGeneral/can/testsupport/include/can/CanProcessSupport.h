@@ -40,7 +40,9 @@ public:
     }
 
 private:
-    explicit IdleProcess(std::int32_t processId) : ZelProcess(processId, 20, 16384, 8, "IdleProcess", nullptr, true)
+    explicit IdleProcess(std::int32_t processId)
+        : ZelProcess(processId, ProcessSetup{TaskPriority{20}, StackSize{16384}, MailboxSize{8}}, "IdleProcess",
+                     nullptr, true)
     {
     }
 };

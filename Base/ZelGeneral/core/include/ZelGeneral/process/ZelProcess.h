@@ -13,33 +13,20 @@ struct CanMailHeader;
 
 class ZelProcess : public ZelProcessBase {
 public:
-    ZelProcess(std::int32_t processId, std::int32_t instance, std::int32_t priority, std::uint32_t stackSize,
-               std::int32_t mailboxSize, const char* name, zel::exception::IExceptionHandler* handler,
-               bool startLater)
-        : ZelProcessBase(processId, instance, priority, stackSize, mailboxSize, name, handler, startLater,
-                         SafetyActuationSettings::getConfiguration())
-    {
-    }
-    ZelProcess(std::int32_t processId, std::int32_t priority, std::uint32_t stackSize, std::int32_t mailboxSize,
-               const char* name, zel::exception::IExceptionHandler* handler, bool startLater)
-        : ZelProcessBase(processId, priority, stackSize, mailboxSize, name, handler, startLater,
-                         SafetyActuationSettings::getConfiguration())
-    {
-    }
-    // The same with the class's set-up.
     ZelProcess(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup, const char* name,
                zel::exception::IExceptionHandler* handler, bool startLater)
-        : ZelProcess(processId, instance, setup.priority, setup.stackSize, setup.mailboxSize, name, handler, startLater)
+        : ZelProcessBase(processId, instance, setup, name, handler, startLater,
+                         SafetyActuationSettings::getConfiguration())
     {
     }
     ZelProcess(std::int32_t processId, const ProcessSetup& setup, const char* name,
                zel::exception::IExceptionHandler* handler, bool startLater)
-        : ZelProcess(processId, setup.priority, setup.stackSize, setup.mailboxSize, name, handler, startLater)
+        : ZelProcessBase(processId, setup, name, handler, startLater, SafetyActuationSettings::getConfiguration())
     {
     }
-    ZelProcess(std::int32_t priority, std::uint32_t stackSize, const char* name,
-               zel::exception::IExceptionHandler* handler, bool startLater)
-        : ZelProcessBase(priority, stackSize, name, handler, startLater, SafetyActuationSettings::getConfiguration())
+    // A process without mailbox; the setup's mailbox size is not used.
+    ZelProcess(const ProcessSetup& setup, const char* name, zel::exception::IExceptionHandler* handler, bool startLater)
+        : ZelProcessBase(setup, name, handler, startLater, SafetyActuationSettings::getConfiguration())
     {
     }
 

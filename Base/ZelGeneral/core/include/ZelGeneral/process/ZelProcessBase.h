@@ -6,7 +6,7 @@
 //
 //     class LeverProcess : public ZelProcess {
 //     public:
-//         LeverProcess() : ZelProcess(kLeverId, 27, 16384, 50, "LeverProcess", nullptr, false) {}
+//         LeverProcess() : ZelProcess(kLeverId, kSetup, "LeverProcess", nullptr, false) {}
 //         void run() override { ZelMail mail; for (;;) { receive(mail); ... } }
 //     };
 //
@@ -25,6 +25,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMailbox.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 
 class Message;
 class ZelMail;
@@ -47,17 +48,16 @@ public:
     // registered with the mail server under (own module index, instance,
     // processId). A null name is "NoName"; the handler is not owned. With
     // startLater the task stays held until resume.
-    ZelProcessBase(std::int32_t processId, std::int32_t instance, std::int32_t priority, std::uint32_t stackSize,
-                   std::int32_t mailboxSize, const char* name, zel::exception::IExceptionHandler* handler,
-                   bool startLater, const zel::exception::ISafetyActuationConfiguration& configuration);
-    ZelProcessBase(std::int32_t processId, std::int32_t priority, std::uint32_t stackSize, std::int32_t mailboxSize,
-                   const char* name, zel::exception::IExceptionHandler* handler, bool startLater,
-                   const zel::exception::ISafetyActuationConfiguration& configuration);
-    // A process without mailbox (worker threads, timers): process id -2, not
-    // registered with the mail server.
-    ZelProcessBase(std::int32_t priority, std::uint32_t stackSize, const char* name,
+    ZelProcessBase(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup, const char* name,
                    zel::exception::IExceptionHandler* handler, bool startLater,
                    const zel::exception::ISafetyActuationConfiguration& configuration);
+    ZelProcessBase(std::int32_t processId, const ProcessSetup& setup, const char* name,
+                   zel::exception::IExceptionHandler* handler, bool startLater,
+                   const zel::exception::ISafetyActuationConfiguration& configuration);
+    // A process without mailbox (worker threads, timers): process id -2, not
+    // registered with the mail server; the setup's mailbox size is not used.
+    ZelProcessBase(const ProcessSetup& setup, const char* name, zel::exception::IExceptionHandler* handler,
+                   bool startLater, const zel::exception::ISafetyActuationConfiguration& configuration);
     virtual ~ZelProcessBase();
     ZelProcessBase(const ZelProcessBase&) = delete;
     ZelProcessBase& operator=(const ZelProcessBase&) = delete;

@@ -7,7 +7,7 @@
 // waiting at that moment: one still at work misses that cycle.
 //
 //     class MoveProcess : public SyncProcess {
-//         MoveProcess() : SyncProcess(kMoveId, 30, 32768, 20, "MoveProcess", 0, false) {}
+//         MoveProcess() : SyncProcess(kMoveId, kSetup, "MoveProcess", 0, false) {}
 //         void onSync() override { ...cyclic work... }
 //     };
 //
@@ -48,14 +48,11 @@ public:
     static constexpr std::int32_t kWarmUpMs = 2000;
 
     // A group other than 0 or 1 is a failed check and becomes 0.
-    SyncProcess(std::int32_t processId, std::int32_t instance, std::int32_t priority, std::uint32_t stackSize,
-                std::int32_t mailboxSize, const char* name, std::int32_t syncGroup, bool startLater);
-    SyncProcess(std::int32_t processId, std::int32_t priority, std::uint32_t stackSize, std::int32_t mailboxSize,
-                const char* name, std::int32_t syncGroup, bool startLater);
-    // The same with the class's set-up.
+    SyncProcess(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup, const char* name,
+                std::int32_t syncGroup, bool startLater);
     SyncProcess(std::int32_t processId, const ProcessSetup& setup, const char* name, std::int32_t syncGroup,
                 bool startLater)
-        : SyncProcess(processId, setup.priority, setup.stackSize, setup.mailboxSize, name, syncGroup, startLater)
+        : SyncProcess(processId, 0, setup, name, syncGroup, startLater)
     {
     }
     ~SyncProcess() override;

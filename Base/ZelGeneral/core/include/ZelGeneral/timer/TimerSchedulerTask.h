@@ -17,7 +17,7 @@ class TimerScheduler;
 
 class TimerSchedulerTask {
 public:
-    static constexpr ProcessSetup kSetup{63, 0x4000};
+    static constexpr ProcessSetup kSetup{TaskPriority::kTimerSchedulerTask, StackSize{0x4000}};
 
     // The scheduler is not owned and must outlive the task.
     explicit TimerSchedulerTask(TimerScheduler& scheduler);

@@ -22,7 +22,11 @@ namespace proctest {
 
 class MailRecorder : public ZelProcess {
 public:
-    explicit MailRecorder(std::int32_t id) : ZelProcess(localId(id), 20, 65536, 300, "MailRecorder", nullptr, true) {}
+    explicit MailRecorder(std::int32_t id)
+        : ZelProcess(localId(id), ProcessSetup{TaskPriority{20}, StackSize{65536}, MailboxSize{300}}, "MailRecorder",
+                     nullptr, true)
+    {
+    }
 
     void run() override
     {

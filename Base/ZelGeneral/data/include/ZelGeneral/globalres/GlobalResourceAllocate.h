@@ -31,7 +31,7 @@ class ZelMail;
 class GlobalResourceAllocate : public ZelProcess {
 public:
     static constexpr std::int32_t kLogicalNumber = -1003;
-    static constexpr ProcessSetup kSetup{31, 0x4000, 200};
+    static constexpr ProcessSetup kSetup{TaskPriority::kGlobalResourceAllocate, StackSize{0x4000}, MailboxSize{200}};
     static constexpr long kMaxResources = 20;
 
     // The manager of the system: process -85, instance 0, module index 0.

@@ -24,7 +24,7 @@ class ZelMail;
 class GlobalResourceManager : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = -85;
-    static constexpr ProcessSetup kSetup{31, 0x4000, 200};
+    static constexpr ProcessSetup kSetup{TaskPriority::kGlobalResourceManager, StackSize{0x4000}, MailboxSize{200}};
     static constexpr long kMaxResources = 20;
 
     GlobalResourceManager();

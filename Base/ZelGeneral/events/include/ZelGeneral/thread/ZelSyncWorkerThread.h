@@ -26,6 +26,7 @@
 
 #include <cstdint>
 
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/thread/ISyncWorkerThread.h"
 
 namespace zel {
@@ -41,10 +42,9 @@ class ZelSyncWorkerThreadImpl;
 class ZelSyncWorkerThread : public ISyncWorkerThread {
 public:
     // A sync process {own module, instance, processId} of the sync group
-    // with a mailbox of mailboxSize mails. With startLater the thread waits
-    // for start; otherwise it starts with the OS shell.
-    ZelSyncWorkerThread(std::int32_t processId, std::int32_t instance, std::int32_t priority,
-                        std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
+    // with the task and mailbox of the setup. With startLater the thread
+    // waits for start; otherwise it starts with the OS shell.
+    ZelSyncWorkerThread(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup, const char* name,
                         std::int32_t syncGroup, bool startLater);
     ~ZelSyncWorkerThread() override;
     ZelSyncWorkerThread(const ZelSyncWorkerThread&) = delete;

@@ -108,7 +108,11 @@ public:
 private:
     class Master : public ZelProcess {
     public:
-        Master() : ZelProcess(proctest::localId(879), 27, 16384, 200, "SyncWtMaster", nullptr, true) {}
+        Master()
+            : ZelProcess(proctest::localId(879), ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{200}},
+                         "SyncWtMaster", nullptr, true)
+        {
+        }
         void run() override {}
     };
 

@@ -21,7 +21,7 @@ class ZelMail;
 template <class Object>
 class AidProcess : public ZelProcess {
 public:
-    static constexpr ProcessSetup kSetup{27, 0x4000, 200};
+    static constexpr ProcessSetup kSetup{TaskPriority::kAidProcess, StackSize{0x4000}, MailboxSize{200}};
 
     // Appended at the end: of two objects with one id the first stays the
     // one that receives.

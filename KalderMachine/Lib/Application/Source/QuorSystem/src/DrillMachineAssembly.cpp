@@ -43,7 +43,6 @@ constexpr std::int32_t kProgressReceiver1 = 52;
 constexpr std::int32_t kProgressReceiver2 = 53;
 constexpr std::int32_t kMwdProcess = 49;
 constexpr std::int32_t kMailToEventProcess = 55;
-constexpr std::int32_t kMailToEventPriority = 8;
 
 // A length sensor on the sensor net: its node, its items and its two events.
 struct LengthSensorSetup {
@@ -134,7 +133,8 @@ void DrillMachineAssembly::buildMachine(zel::mail::ISyncProcessor& partA)
     m_parts.keep(new rb::EventToMailTransformer(
         m_pEvents, m_pMails, kProgressReceiver1, kProgressReceiver2,
         m_pConf->isMwdUsed() ? kMwdProcess : rb::EventToMailTransformer::kNoReceiver, m_cciConfigured));
-    m_parts.keep(new MailToEventTransformerProcess(kMailToEventProcess, kMailToEventPriority, m_pEvents));
+    m_parts.keep(new MailToEventTransformerProcess(kMailToEventProcess, TaskPriority::kMailToEventTransformerProcess,
+                                                   m_pEvents));
     m_pAuxValve->init(kAuxValveStartDelayMs, m_base.pressureCtrl.get(), m_pEvents);
     // The rotation system runs on the drive pump, the feed system on the
     // thrust pump; the diesel engine also feeds the auxiliary hydraulics.

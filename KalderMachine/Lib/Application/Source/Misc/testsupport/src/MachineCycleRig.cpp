@@ -63,7 +63,8 @@ ManualTicks& rigTicks()
 class RigSyncMaster : public ZelProcess {
 public:
     explicit RigSyncMaster(std::int32_t processId)
-        : ZelProcess(processId, 27, 16384, 400, "MachineRigSyncMaster", nullptr, true)
+        : ZelProcess(processId, ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{400}},
+                     "MachineRigSyncMaster", nullptr, true)
     {
     }
     void run() override {}

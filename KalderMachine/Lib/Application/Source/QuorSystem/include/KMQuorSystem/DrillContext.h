@@ -103,7 +103,7 @@ public:
     // program's run lets the context's thread go; 700 places would stall the
     // start-up for ten seconds at each of the rest and lose their
     // notifications.
-    static constexpr ProcessSetup kSetup{8, 40960, 1000};
+    static constexpr ProcessSetup kSetup{TaskPriority::kDrillContext, StackSize{40960}, MailboxSize{1000}};
     static constexpr std::int32_t kEmergencyStopEvent = -199980;
     static constexpr std::int32_t kMoveProcess = -135;
     static constexpr std::int32_t kSystemUpDelayMs = 10000;

@@ -40,7 +40,7 @@
 class LeverProcess : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = 42;
-    static constexpr ProcessSetup kSetup{30, 8192, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kLeverProcess, StackSize{8192}, MailboxSize{100}};
     static constexpr std::uint32_t kTimerId = 1;
     static constexpr std::int32_t kTimerPeriodMs = 500;
     static constexpr std::int32_t kPanels = 2;

@@ -46,7 +46,7 @@ public:
 class Process1 : public ZelProcess {
 public:
     static constexpr std::int32_t kProcessId = 32;
-    static constexpr ProcessSetup kSetup{8, 16384, 100};
+    static constexpr ProcessSetup kSetup{TaskPriority::kProcess1, StackSize{16384}, MailboxSize{100}};
     static constexpr std::int32_t kAliveSupervisionDelayMs = 30000;
     static constexpr std::uint32_t kPeriodMs = 1000;
 
