@@ -21,6 +21,7 @@
 #include "Gfx/GfxInput.h"
 #include "Gfx/IGfxAsserter.h"
 #include "Gfx/MouseActionListenerList.h"
+#include "Gfx/WindowPlace.h"
 #include "KeyTable.h"
 #include "PngWriter.h"
 #include "WindowInput.h"
@@ -92,6 +93,13 @@ bool headlessRequested()
         }
     }
     return false;
+}
+
+// Whether windows of the SDL video driver show on a screen: its offscreen
+// and dummy drivers draw into memory only.
+bool showsOnAScreen(const char* driver)
+{
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
 // SDL asks for the session bus as it starts. Where neither the environment
@@ -268,6 +276,14 @@ bool makeSdlWindow(WindowThread& w, SdlWindow& sdl)
         left = w.left;
         top = w.top;
     }
+    // A place asked for keeps the whole window on the screen (the simulator
+    // places two windows side by side, the second beyond a smaller screen).
+    SDL_Rect area{};
+    if (left != SDL_WINDOWPOS_UNDEFINED && top != SDL_WINDOWPOS_UNDEFINED &&
+        SDL_GetDisplayUsableBounds(0, &area) == 0) {
+        left = fitWindowEdge(left, s.width, area.x, area.w);
+        top = fitWindowEdge(top, s.height, area.y, area.h);
+    }
     sdl.window = SDL_CreateWindow(w.title.c_str(), left, top, s.width, s.height,
                                   SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (sdl.window == nullptr) {
@@ -374,12 +390,19 @@ void runWindow(WindowThread& w)
 {
     resetWindowInput();
     bool headless = headlessRequested();
+    const bool driverAskedFor = std::getenv("SDL_VIDEODRIVER") != nullptr;
     if (!headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (std::getenv("SDL_VIDEODRIVER") != nullptr) {
+        if (driverAskedFor) {
             signalStart(w, StartResult::Failed);  // the display asked for cannot be opened
             return;
         }
         headless = true;  // no display to open
+    }
+    if (!headless && !driverAskedFor && !showsOnAScreen(SDL_GetCurrentVideoDriver())) {
+        // SDL fell back on a driver without a screen: its window would be
+        // polled for events that never come.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        headless = true;
     }
     {
         std::lock_guard<std::mutex> lock(w.mutex);

@@ -6,9 +6,7 @@
 // start launches no session bus. The library asks for none as it loads, so
 // the test runs the start in a program of its own, begun in an environment
 // without a bus.
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,29 +15,18 @@
 
 #include <gtest/gtest.h>
 
+#include "ChildProgram.h"
 #include "Gfx/Gfx.h"
 #include "GfxFakes.h"
 #include "WindowTestStart.h"
 #include "ZelBasicTest/TempFolder.h"
 
-extern char** environ;
-
 namespace {
-
-// Whether the environment entry is the variable's.
-bool isVariable(const std::string& entry, const std::string& name)
-{
-    return entry.compare(0, name.size() + 1, name + "=") == 0;
-}
 
 // The program's environment, entry by entry.
 std::vector<std::string> environmentEntries()
 {
-    std::vector<std::string> entries;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        entries.push_back(*entry);
-    }
-    return entries;
+    return environmentWith({}, {});
 }
 
 // The window's start in the program run by the test below, on SDL's dummy
@@ -70,29 +57,12 @@ TEST(SessionBusLaunchTest, TheWindowStartsWithoutLaunchingASessionBus)
     // The program's environment without a bus, with that path and the X
     // display libdbus launches a bus for.
     const char* path = std::getenv("PATH");
-    std::vector<std::string> entries = {"PATH=" + folder.path() + ":" + (path != nullptr ? path : "/usr/bin:/bin"),
-                                        "DISPLAY=:0", "SDL_VIDEODRIVER=dummy"};
-    for (const std::string& entry : environmentEntries()) {
-        if (!isVariable(entry, "PATH") && !isVariable(entry, "DISPLAY") && !isVariable(entry, "SDL_VIDEODRIVER") &&
-            !isVariable(entry, "DBUS_SESSION_BUS_ADDRESS") && !isVariable(entry, "XDG_RUNTIME_DIR")) {
-            entries.push_back(entry);
-        }
-    }
-    std::vector<char*> environment;
-    for (std::string& entry : entries) {
-        environment.push_back(entry.data());
-    }
-    environment.push_back(nullptr);
-    std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=SessionBusLaunchTest.DISABLED_StartInAnEnvironmentWithoutABus";
-    std::string disabled = "--gtest_also_run_disabled_tests";
-    char* arguments[] = {program.data(), filter.data(), disabled.data(), nullptr};
-
-    pid_t child = 0;
-    ASSERT_EQ(0, ::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environment.data()));
-    int status = 0;
-    ASSERT_EQ(child, ::waitpid(child, &status, 0));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the window's start failed";
+    EXPECT_TRUE(runCaseInChild(
+        "SessionBusLaunchTest.DISABLED_StartInAnEnvironmentWithoutABus",
+        environmentWith({"PATH", "DISPLAY", "SDL_VIDEODRIVER", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"},
+                        {"PATH=" + folder.path() + ":" + (path != nullptr ? path : "/usr/bin:/bin"), "DISPLAY=:0",
+                         "SDL_VIDEODRIVER=dummy"})))
+        << "the window's start failed";
     EXPECT_NE(0, ::access(mark.c_str(), F_OK)) << "the window's start ran dbus-launch";
 }
 

@@ -42,6 +42,11 @@ struct Console {
     bool cleared = false;
     int cursorRow = -1;
     int cursorColumn = -1;
+    // The part of the screen the terminal shows, from its last known size: a
+    // cell beyond it is kept, not drawn (the terminal would draw it on its
+    // last row or column instead).
+    int shownRows = CPRIN_SCREEN_ROWS;
+    int shownColumns = CPRIN_SCREEN_COLUMNS;
     Window windows[CPRIN_MAX_WINDOWS] = {};
     int windowCount = 0;
     int plainLine = 0;
@@ -102,7 +107,7 @@ bool writeCell(Console& c, int column, int row, unsigned char code)
         c.screen[row][column] = code;
         changed = true;
     }
-    if (!c.terminal || row < 0 || column < 0) {
+    if (!c.terminal || row < 0 || column < 0 || row >= c.shownRows || column >= c.shownColumns) {
         return changed;
     }
     if (row != c.cursorRow || column != c.cursorColumn) {
@@ -135,6 +140,23 @@ void clearScreen(Console& c)
             writeCell(c, column, row, ' ');
         }
     }
+}
+
+// The terminal's size, kept as the part of the screen drawn; false on a log
+// or when the terminal does not tell it (the whole screen is drawn then).
+bool readTerminalSize(Console& c, int& rows, int& columns)
+{
+    winsize size{};
+    c.shownRows = CPRIN_SCREEN_ROWS;
+    c.shownColumns = CPRIN_SCREEN_COLUMNS;
+    if (!c.terminal || ::ioctl(::fileno(c.stream), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+        return false;
+    }
+    rows = size.ws_row;
+    columns = size.ws_col;
+    c.shownRows = rows;
+    c.shownColumns = columns;
+    return true;
 }
 
 void endUpdate(Console& c)
@@ -193,6 +215,9 @@ void Cprin_init()
     Console& c = console();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
     c.outputOn = true;
+    int rows = 0;
+    int columns = 0;
+    readTerminalSize(c, rows, columns);
     hideCursor(c);
     if (c.terminal && !c.cleared) {
         // What the terminal showed before the program goes, scrolled-back
@@ -370,13 +395,27 @@ bool Cprin_getTerminalSize(int& rows, int& columns)
 {
     Console& c = console();
     std::lock_guard<std::recursive_mutex> lock(c.mutex);
-    winsize size{};
-    if (!c.terminal || ::ioctl(::fileno(c.stream), TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
-        return false;
+    return readTerminalSize(c, rows, columns);
+}
+
+void Cprin_redrawTerminal()
+{
+    Console& c = console();
+    std::lock_guard<std::recursive_mutex> lock(c.mutex);
+    int rows = 0;
+    int columns = 0;
+    if (!c.outputOn || !readTerminalSize(c, rows, columns)) {
+        return;
     }
-    rows = size.ws_row;
-    columns = size.ws_col;
-    return true;
+    std::fputs("\x1b[?25l\x1b[H\x1b[2J", c.stream);
+    c.cursorRow = -1;
+    c.cursorColumn = -1;
+    for (int row = 0; row < CPRIN_SCREEN_ROWS; ++row) {
+        for (int column = 0; column < CPRIN_SCREEN_COLUMNS; ++column) {
+            writeCell(c, column, row, c.screen[row][column]);
+        }
+    }
+    endUpdate(c);
 }
 
 void Cprin_setOutput(std::FILE* stream, bool terminal)
@@ -418,5 +457,7 @@ void Cprin_resetForTesting()
     c.windowCount = 0;
     c.plainLine = 0;
     c.leds = 0;
+    c.shownRows = CPRIN_SCREEN_ROWS;
+    c.shownColumns = CPRIN_SCREEN_COLUMNS;
     std::memset(c.screen, ' ', sizeof c.screen);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Hw/Cprin.h"
+#include "Hw/TerminalResizeWatch.h"
 #include "Hw/ZelConsoleTask.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_time.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr int kDefaultInfoRows = 11;
 constexpr int kDefaultMessageRows = 7;
 constexpr std::int32_t kShowPollMs = 10;
+// Where the note of a too small terminal starts on the Info window's top
+// edge: after "Info".
+constexpr int kNoteColumn = 5;
 
 std::atomic<int> s_messageRowsOverride{0};
 std::atomic<ZelConsole*> s_console{nullptr};
@@ -88,22 +92,15 @@ ZelConsole::ZelConsole(bool createTask)
         Cprin_createWindow(0, i + m + 4, w + 1, i + m + 6, "Command : Press 'ctrl' + 'Q' to enter, use ESC to cancel");
     Cprin_present();
     m_task = std::make_unique<ZelConsoleTask>(*this, createTask);
-    // A smaller terminal cuts the console's last rows or columns off (the
-    // command line among them); the layout stays, and the operator is told
-    // once.
-    int terminalRows = 0;
-    int terminalColumns = 0;
-    if (Cprin_getTerminalSize(terminalRows, terminalColumns) &&
-        (terminalRows < CPRIN_SCREEN_ROWS || terminalColumns < CPRIN_SCREEN_COLUMNS)) {
-        char line[128];
-        std::snprintf(line, sizeof line, "Terminal of %d rows x %d columns, the console needs %d x %d: enlarge it",
-                      terminalRows, terminalColumns, CPRIN_SCREEN_ROWS, CPRIN_SCREEN_COLUMNS);
-        printLine(line);
+    showTerminalNote();
+    if (createTask && Cprin_isTerminal()) {
+        m_resizeWatch = std::make_unique<TerminalResizeWatch>([this] { fitTerminal(); });
     }
 }
 
 ZelConsole::~ZelConsole()
 {
+    m_resizeWatch.reset();
     for (char* buffer : m_lineBuffers) {
         delete[] buffer;
     }
@@ -244,6 +241,43 @@ void ZelConsole::storeLine(const char* text)
         }
     }
     redrawLocked();
+}
+
+void ZelConsole::fitTerminal()
+{
+    MutexLock lock(m_mutex);
+    Cprin_redrawTerminal();
+    showTerminalNote();
+}
+
+// A smaller terminal cuts the console's last rows or columns off (the
+// command line among them); the layout stays. The note stands on the Info
+// window's top edge, the first row a terminal shows, until the terminal is
+// large enough; a new size also says it in a message line.
+void ZelConsole::showTerminalNote()
+{
+    MutexLock lock(m_mutex);
+    int rows = 0;
+    int columns = 0;
+    std::string note;
+    if (Cprin_getTerminalSize(rows, columns) && (rows < CPRIN_SCREEN_ROWS || columns < CPRIN_SCREEN_COLUMNS)) {
+        char line[128];
+        std::snprintf(line, sizeof line, "Terminal of %d rows x %d columns, the console needs %d x %d: enlarge it",
+                      rows, columns, CPRIN_SCREEN_ROWS, CPRIN_SCREEN_COLUMNS);
+        note = line;
+    }
+    if (note == m_terminalNote) {
+        return;
+    }
+    // The edge's line (code page 196) where the last note stood, then the
+    // note after the window's title.
+    Cprin_writeString(m_infoWindow, kNoteColumn, -1, std::string(m_terminalNote.size() + 1, '\xC4').c_str());
+    if (!note.empty()) {
+        Cprin_writeString(m_infoWindow, kNoteColumn, -1, (" " + note).c_str());
+        printLine(note.c_str());
+    }
+    m_terminalNote = note;
+    Cprin_present();
 }
 
 void ZelConsole::redrawMessages()

@@ -25,7 +25,9 @@ sigset_t terminationSignals()
 
 void OSH_blockTerminationSignals()
 {
-    const sigset_t set = terminationSignals();
+    sigset_t set = terminationSignals();
+    // The terminal's size changes too, for the console's TerminalResizeWatch.
+    ::sigaddset(&set, SIGWINCH);
     ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 

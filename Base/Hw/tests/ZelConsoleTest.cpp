@@ -1,20 +1,29 @@
 #include "Hw/ZelConsole.h"
 
+#include <fcntl.h>
 #include <pty.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ConsoleScreen.h"
 #include "Hw/PrintList.h"
+#include "Hw/TerminalResizeWatch.h"
 #include "Hw/ZelConsoleTask.h"
 #include "Hw/os_shell_mailbox.h"
+#include "Hw/os_shell_system.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 #include "ShellTestSupport.h"
@@ -269,43 +278,81 @@ TEST_F(ZelConsoleTest, PrintListReachesEveryOutputInOrder)
     EXPECT_EQ(list.getLineLength(), 75);
 }
 
+// A pseudo-terminal of the given size as the console's output; what is
+// drawn on it is read and dropped (the drawing would otherwise fill the
+// terminal's buffer and wait).
+class ConsoleTerminal {
+public:
+    ConsoleTerminal(unsigned short rows, unsigned short columns)
+    {
+        winsize size{};
+        size.ws_row = rows;
+        size.ws_col = columns;
+        if (::openpty(&m_master, &m_slave, nullptr, nullptr, &size) != 0) {
+            ADD_FAILURE() << "no pseudo-terminal";
+            return;
+        }
+        m_stream = ::fdopen(m_slave, "w");
+        m_reader = std::thread([this] {
+            char bytes[4096];
+            while (::read(m_master, bytes, sizeof bytes) > 0) {
+            }
+        });
+        Cprin_resetForTesting();
+        Cprin_setOutput(m_stream, true);
+    }
+    ~ConsoleTerminal()
+    {
+        Cprin_resetForTesting();
+        Cprin_setOutput(stdout, false);
+        if (m_stream != nullptr) {
+            std::fclose(m_stream);
+            m_reader.join();
+            ::close(m_master);
+        }
+    }
+    ConsoleTerminal(const ConsoleTerminal&) = delete;
+    ConsoleTerminal& operator=(const ConsoleTerminal&) = delete;
+
+    bool ok() const { return m_stream != nullptr; }
+    // The terminal's new size, as a window system sets it.
+    bool resize(unsigned short rows, unsigned short columns)
+    {
+        winsize size{};
+        size.ws_row = rows;
+        size.ws_col = columns;
+        return ::ioctl(m_master, TIOCSWINSZ, &size) == 0;
+    }
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    std::FILE* m_stream = nullptr;
+    std::thread m_reader;
+};
+
+// Lets the task show every line posted so far.
+void serveAllLines(ZelConsole& console)
+{
+    while (OSH_getMailCount(console.getTask().getMailbox()) > 0) {
+        console.getTask().serveNextLine();
+    }
+}
+
 // The rows of the Message window of a console drawn on a terminal of the
 // given size, once it has shown the lines it posted at its start.
 std::vector<std::string> messagesOnATerminalOf(unsigned short rows, unsigned short columns)
 {
-    int master = -1;
-    int slave = -1;
-    winsize size{};
-    size.ws_row = rows;
-    size.ws_col = columns;
-    if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0) {
-        ADD_FAILURE() << "no pseudo-terminal";
+    ConsoleTerminal terminal(rows, columns);
+    if (!terminal.ok()) {
         return {};
     }
-    std::FILE* stream = ::fdopen(slave, "w");
-    // The drawing would fill the terminal's buffer and wait: it is read.
-    std::thread reader([master] {
-        char bytes[4096];
-        while (::read(master, bytes, sizeof bytes) > 0) {
-        }
-    });
-    Cprin_resetForTesting();
-    Cprin_setOutput(stream, true);
+    ZelConsole console(false);
+    serveAllLines(console);
     std::vector<std::string> messages;
-    {
-        ZelConsole console(false);
-        while (OSH_getMailCount(console.getTask().getMailbox()) > 0) {
-            console.getTask().serveNextLine();
-        }
-        for (int k = 0; k < console.getMessageRows(); ++k) {
-            messages.push_back(Cprin_getScreenRow(console.getInfoRows() + 3 + k));
-        }
+    for (int k = 0; k < console.getMessageRows(); ++k) {
+        messages.push_back(Cprin_getScreenRow(console.getInfoRows() + 3 + k));
     }
-    Cprin_resetForTesting();
-    Cprin_setOutput(stdout, false);
-    std::fclose(stream);
-    reader.join();
-    ::close(master);
     return messages;
 }
 
@@ -336,6 +383,116 @@ TEST(ZelConsoleTerminalTest, ATerminalSmallerThanTheConsoleIsSaidInOneLine)
             EXPECT_NE(std::string::npos, messages.back().find(c.said)) << c.rows << "x" << c.columns;
         }
     }
+}
+
+// The note stands on the Info window's top edge, the row that every
+// terminal shows, with the edge's line after it.
+TEST(ZelConsoleTerminalTest, TheNoteStaysOnTheTopEdgeWhileTheTerminalIsSmall)
+{
+    ConsoleTerminal terminal(24, 80);
+    ASSERT_TRUE(terminal.ok());
+    ZelConsole console(false);
+    const std::string note = "Terminal of 24 rows x 80 columns, the console needs 25 x 80: enlarge it";
+    EXPECT_EQ(Cprin_getScreenRow(0), "\u250C\u2500Info " + note + "\u2500\u2510");
+    for (int i = 0; i < 20; ++i) {
+        console.printLine("a message");
+    }
+    serveAllLines(console);
+    EXPECT_NE(std::string::npos, Cprin_getScreenRow(0).find(note));
+
+    ASSERT_TRUE(terminal.resize(30, 79));
+    console.fitTerminal();
+    EXPECT_NE(std::string::npos, Cprin_getScreenRow(0).find("Terminal of 30 rows x 79 columns"));
+
+    ASSERT_TRUE(terminal.resize(25, 80));
+    console.fitTerminal();
+    std::string edge;
+    for (int column = 6; column < 79; ++column) {
+        edge += "\u2500";
+    }
+    EXPECT_EQ(Cprin_getScreenRow(0), "\u250C\u2500Info" + edge + "\u2510");
+}
+
+// Run by the test below in a program of its own, on a pseudo-terminal
+// that becomes its controlling terminal: its size change (the kernel's
+// SIGWINCH) redraws the console without the note.
+TEST(ZelConsoleResizeTest, DISABLED_ASizeChangeRedrawsTheConsole)
+{
+    // As a program starts: the signals blocked before any other thread.
+    OSH_blockTerminationSignals();
+    ASSERT_EQ(0, ::ioctl(STDOUT_FILENO, TIOCSCTTY, 0));
+    Cprin_resetForTesting();
+    Cprin_setOutput(stdout, true);
+    ZelConsole console(false);
+    ASSERT_NE(std::string::npos, Cprin_getScreenRow(0).find("Terminal of 24 rows"));
+    std::promise<void> resized;
+    std::atomic<bool> once{false};
+    TerminalResizeWatch watch([&] {
+        console.fitTerminal();
+        if (!once.exchange(true)) {
+            resized.set_value();
+        }
+    });
+    std::fputs("watching\n", stderr);
+    ASSERT_EQ(std::future_status::ready, resized.get_future().wait_for(std::chrono::seconds(60)));
+    EXPECT_EQ(std::string::npos, Cprin_getScreenRow(0).find("Terminal of"));
+    EXPECT_EQ(0u, Cprin_getScreenRow(0).find("\u250C\u2500Info\u2500\u2500"));
+}
+
+TEST(ZelConsoleResizeTest, EnlargingTheTerminalRedrawsTheConsole)
+{
+    int master = -1;
+    int slave = -1;
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    ASSERT_EQ(0, ::openpty(&master, &slave, nullptr, nullptr, &size));
+    int said[2] = {-1, -1};
+    ASSERT_EQ(0, ::pipe(said));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, slave, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, slave, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, said[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, master);
+    posix_spawn_file_actions_addclose(&actions, said[0]);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=ZelConsoleResizeTest.DISABLED_ASizeChangeRedrawsTheConsole";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    char* arguments[] = {program.data(), filter.data(), disabled.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, &attributes, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(slave);
+    ::close(said[1]);
+    ASSERT_EQ(0, spawned);
+    std::thread reader([master] {
+        char bytes[4096];
+        while (::read(master, bytes, sizeof bytes) > 0) {
+        }
+    });
+    // The child's standard error: its "watching" line, then whatever its
+    // test says.
+    std::string errors;
+    char byte = 0;
+    while (errors.find("watching\n") == std::string::npos && ::read(said[0], &byte, 1) == 1) {
+        errors += byte;
+    }
+    size.ws_row = 25;
+    ASSERT_EQ(0, ::ioctl(master, TIOCSWINSZ, &size));
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    while (::read(said[0], &byte, 1) == 1) {
+        errors += byte;
+    }
+    ::close(said[0]);
+    reader.join();
+    ::close(master);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << errors;
 }
 
 } // namespace

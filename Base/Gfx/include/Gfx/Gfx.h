@@ -32,8 +32,9 @@ class GuiProcessBase;
 // window thread runs, or at once with the layer not ready when the window
 // cannot be made, which is reported once). The window is an SDL window with
 // the title and a client area of width x height; with "-headless" on the
-// command line, or when no display can be opened, the window thread runs
-// without one and everything else is the same. The part-type flag selects
+// command line, or when no display can be opened (SDL_VIDEODRIVER unset and
+// SDL left with its offscreen or dummy driver, which show nothing), the
+// window thread runs without one and everything else is the same. The part-type flag selects
 // nothing on this build. Fonts are looked for in fontDirectory first, then
 // in the font package's folder.
 void gfxInit(IGfxAsserter* asserter, IGfxKeyMap* keyMap, GuiProcessBase* guiProcess,
@@ -41,7 +42,8 @@ void gfxInit(IGfxAsserter* asserter, IGfxKeyMap* keyMap, GuiProcessBase* guiProc
              const char* fontDirectory);
 bool gfxIsReady();
 // Where on the desktop the window of a later gfxInit opens (the left and
-// top of its client area); without it the window system places it.
+// top of its client area, moved as far as it takes for the window to lie on
+// the screen); without it the window system places it.
 void gfxSetWindowPlace(int left, int top);
 // Whether the window thread runs without a window.
 bool gfxIsHeadless();

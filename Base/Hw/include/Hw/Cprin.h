@@ -5,9 +5,9 @@
 //
 // Every write goes to one cell of a screen of 25 rows x 80 columns. When the
 // output is a terminal, each cell is drawn at once with ANSI cursor
-// positioning; otherwise the screen is only kept in memory (a log is no
-// screen: the console writes its lines there as plain lines, see
-// ZelConsole). The code-page line-drawing characters 179, 191, 192, 196,
+// positioning (a cell beyond a smaller terminal's size is not); otherwise
+// the screen is only kept in memory (a log is no screen: the console writes
+// its lines there as plain lines, see ZelConsole). The code-page line-drawing characters 179, 191, 192, 196,
 // 217 and 218 are drawn as the Unicode box characters.
 #ifndef HW_CPRIN_H
 #define HW_CPRIN_H
@@ -28,7 +28,7 @@ void Cprin_clearScreen();
 // index, 0 while output is off or when 10 windows exist (a failed check).
 int Cprin_createWindow(int left, int top, int right, int bottom, const char* title);
 // Writes at (column, row) of the window's interior: (0, 0) is the first cell
-// inside the frame. While output is off the character goes to the standard
+// inside the frame, row -1 its top edge. While output is off the character goes to the standard
 // output instead.
 void Cprin_putChar(int window, int column, int row, char character);
 // count blanks from (column, row) to the right.
@@ -60,8 +60,12 @@ void Cprin_leaveScreen();
 // Whether the output is a terminal (a full-screen console) or a log.
 bool Cprin_isTerminal();
 // The size of the terminal that the output is (rows and columns); false
-// on a log, or when the terminal does not tell its size.
+// on a log, or when the terminal does not tell its size. Cells beyond the
+// size last read are kept but not drawn.
 bool Cprin_getTerminalSize(int& rows, int& columns);
+// After the terminal changed its size: reads it and draws the screen kept
+// anew on the cleared terminal (nothing on a log or while output is off).
+void Cprin_redrawTerminal();
 
 // The output: a stream and whether it is a terminal. Default: the standard
 // output, a terminal when it is one.

@@ -11,7 +11,10 @@
 // mailbox drops the line.
 //
 // On a terminal smaller than the 25 rows of 80 columns the layout stays (its
-// last rows or columns do not show); the first message line says so.
+// last rows or columns do not show): a note on the Info window's top edge
+// says so until the terminal is large enough, and a message line at each new
+// size. The console made by instance() redraws itself whenever its terminal
+// changes its size.
 //
 // When the output is no terminal (a log), the screen is kept but not
 // written: the task writes each line once as a plain line as it stores it.
@@ -23,12 +26,14 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Hw/IXYPrinter.h"
 #include "Hw/ZelMutex.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelTextSink.h"
 
+class TerminalResizeWatch;
 class ZelConsoleTask;
 
 // Moves rows from the Info to the Message window before the console is
@@ -94,6 +99,9 @@ public:
     // on a log, writes it as a line.
     void storeLine(const char* text);
     void redrawMessages();
+    // After the terminal changed its size: the whole console drawn anew for
+    // the new size, with or without the note.
+    void fitTerminal();
 
     // Fills the line buffer (line length + 1) from the text at position,
     // newlines as blanks, padded with blanks; advances the position. True
@@ -102,6 +110,7 @@ public:
 
 private:
     void redrawLocked();
+    void showTerminalNote();
 
     ZelMutex m_mutex;
     char* m_lineBuffers[HISTORY_CAPACITY];
@@ -120,6 +129,8 @@ private:
     int m_lineLength;
     std::atomic<bool> m_editMode;
     std::unique_ptr<ZelConsoleTask> m_task;
+    std::string m_terminalNote;
+    std::unique_ptr<TerminalResizeWatch> m_resizeWatch;
 };
 
 #endif
