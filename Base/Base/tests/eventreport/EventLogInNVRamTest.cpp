@@ -186,22 +186,27 @@ TEST(EventLogInNVRamTest, RangesOfTheRequestTypes)
         bool reverse;
     };
     const Case cases[] = {
-        {0, 7, 0, true, 3, 269, false},      {1, 5, 0, true, 3, 5, false},
-        {1, 500, 0, true, 3, 269, false},    {2, 5, 0, true, 267, 5, false},
-        {2, -5, 0, true, 267, 5, true},      {2, INT32_MIN, 0, true, 3, 269, true}, // the largest count, backwards
-        {3, 5, 100, true, 101, 5, false},                                           // id 101 sits at index 101
-        {3, -5, 100, true, 99, 5, true},                                            // backwards from id 99
-        {3, 10, 5, true, 6, 10, false},                                             // ids 6 to 15
-        {3, -10, 5, true, 4, 2, true},                                              // ids 4 and 3
-        {3, 500, 269, true, 1, 2, false},                                           // ids 270 and 271
-        {3, 5, 271, true, -1, 0, false},                                            // nothing after the newest
-        {3, 5, 2, true, 3, 5, false},                                               // before the oldest: from id 3
-        {3, 5, -7, true, 3, 5, false},       {3, -5, 3, true, -1, 0, true},         // nothing before the oldest
-        {3, -5, 271, true, 1, 5, true},                                             // backwards from id 270
-        {3, -5, 900, true, 2, 5, true},                                             // after the newest: from it
-        {3, 100000, 0, true, 3, 269, false},                                        // never more than the ring holds
-        {9, 5, 0, false, -1, 5, false},      {9, INT32_MIN, 0, false, -1, INT32_MAX, true},
-        {-1, 5, 0, false, -1, 5, false},
+        {0, 7, 0, true, 3, 269, false},                // every entry
+        {1, 5, 0, true, 3, 5, false},                  // the oldest five
+        {1, 500, 0, true, 3, 269, false},              // no more than there are
+        {2, 5, 0, true, 267, 5, false},                // the newest five
+        {2, -5, 0, true, 267, 5, true},                // the same, backwards
+        {2, INT32_MIN, 0, true, 3, 269, true},         // the largest count, backwards
+        {3, 5, 100, true, 101, 5, false},              // id 101 sits at index 101
+        {3, -5, 100, true, 99, 5, true},               // backwards from id 99
+        {3, 10, 5, true, 6, 10, false},                // ids 6 to 15
+        {3, -10, 5, true, 4, 2, true},                 // ids 4 and 3
+        {3, 500, 269, true, 1, 2, false},              // ids 270 and 271
+        {3, 5, 271, true, -1, 0, false},               // nothing after the newest
+        {3, 5, 2, true, 3, 5, false},                  // before the oldest: from id 3
+        {3, 5, -7, true, 3, 5, false},                 // far before it: the same
+        {3, -5, 3, true, -1, 0, true},                 // nothing before the oldest
+        {3, -5, 271, true, 1, 5, true},                // backwards from id 270
+        {3, -5, 900, true, 2, 5, true},                // after the newest: from it
+        {3, 100000, 0, true, 3, 269, false},           // never more than the ring holds
+        {9, 5, 0, false, -1, 5, false},                // no such type
+        {9, INT32_MIN, 0, false, -1, INT32_MAX, true}, // nor with the largest count
+        {-1, 5, 0, false, -1, 5, false},               // nor below 0
     };
     for (const Case& c : cases) {
         std::int32_t count = c.count;
