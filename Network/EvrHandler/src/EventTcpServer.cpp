@@ -76,8 +76,9 @@ void EventTcpServer::onReceiveFailed()
 void EventTcpServer::onClientAttached()
 {
     m_unacknowledged.clear();
-    for (const EvrMessage& report : m_held) {
-        push(report, true);
+    // A client found gone by a push takes none of the rest.
+    for (auto report = m_held.begin(); report != m_held.end() && m_server.isConnected(); ++report) {
+        push(*report, true);
     }
 }
 
