@@ -79,16 +79,16 @@ public:
             Nets::instance()->setNet(net.number, created);
             OSH_resumeTask(created->getTaskIndex());
             for (HwUnitNo unit : net.ioT2s) {
-                OSH_resumeTask(created->getIoT2(unit).getTaskIndex());
+                OSH_resumeTask(created->get<IoT2>(unit).getTaskIndex());
             }
             for (HwUnitNo unit : net.decoderT2s) {
-                OSH_resumeTask(created->getDecoderT2(unit).getTaskIndex());
+                OSH_resumeTask(created->get<DecoderT2>(unit).getTaskIndex());
             }
             for (HwUnitNo unit : net.decoderT3s) {
-                OSH_resumeTask(created->getDecoderT3(unit).getTaskIndex());
+                OSH_resumeTask(created->get<DecoderT3>(unit).getTaskIndex());
             }
             for (HwUnitNo unit : net.resolvers) {
-                OSH_resumeTask(created->getResolver(unit).getTaskIndex());
+                OSH_resumeTask(created->get<Resolver>(unit).getTaskIndex());
             }
             resumeOperatorUnits(*created, OperatorUnit::kTypeCode, net.mus);
             resumeOperatorUnits(*created, OperatorUnit::kT2TypeCode, net.muT2s);

@@ -27,14 +27,22 @@
 #include "Gui/NumericView.h"
 #include "Gui/ProgressView.h"
 #include "Gui/RadioButton.h"
+#include "Gui/StatusPageOf.h"
 #include "Gui/StrOutEdit.h"
 #include "Gui/StrOutView.h"
 #include "Gui/StringView.h"
 #include "Gui/TextView.h"
 #include "Gui/VoAppStatusView.h"
+#include "Gui/VoDecT2StatusView.h"
+#include "Gui/VoDecT3StatusView.h"
+#include "Gui/VoIoT2StatusView.h"
 #include "Gui/VoLargeStatusView.h"
+#include "Gui/VoMmiIoStatusView.h"
 #include "Gui/VoModuleStatusView.h"
 #include "Gui/VoMuStatusView.h"
+#include "Gui/VoPowIoStatusView.h"
+#include "Gui/VoPwmIoStatusView.h"
+#include "Gui/VoResStatusView.h"
 #include "Hw/file_shell.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/IModuleInfo.h"
@@ -43,15 +51,6 @@
 #include "ZelGeneral/can/MuTypeTable.h"
 #include "ZelGeneral/file/ZelFileInfo.h"
 #include "ZelGeneral/process/ZelProcessBase.h"
-
-// The status page of each I/O module type of the list: StatusPage<Name> of
-// the type's Gui/statuspages/<Name>.h, its view and its place among the
-// status pages, or void for none.
-// clang-format off
-#define KALDER_IO_MODULE_HEADER(Name) Gui/statuspages/Name.h
-// clang-format on
-#include "Base/iomodules/IoModuleTypeHeaders.h"
-#undef KALDER_IO_MODULE_HEADER
 
 namespace {
 
@@ -593,19 +592,11 @@ void BaseGuiTable::buildStatusPage(long id, const std::vector<std::pair<int, int
 namespace {
 
 // The place of the node's own pages (its MU and its application) among the
-// status pages, and the place of a type's page, -1 for none.
+// status pages; the place of each type's page (StatusPageOf of the header
+// of its status view), -1 for none.
 constexpr int kNodeStatusPagesPlace = 2;
-template <class Page>
-constexpr int statusPagePlace()
-{
-    if constexpr (std::is_void_v<Page>) {
-        return -1;
-    } else {
-        return Page::kPlace;
-    }
-}
 
-#define KALDER_STATUS_PAGE_PLACE(Name, constant, code, centralPlace) statusPagePlace<StatusPage##Name>(),
+#define KALDER_STATUS_PAGE_PLACE(Name, constant, code, centralPlace) StatusPageOf<constant>::kPlace,
 constexpr int kStatusPagePlaces[] = {KALDER_IO_MODULE_TYPES(KALDER_STATUS_PAGE_PLACE)};
 #undef KALDER_STATUS_PAGE_PLACE
 constexpr int kStatusPagePlaceCount = static_cast<int>(kIoModuleTypeCount) + 1;
@@ -634,7 +625,7 @@ static_assert(statusPagePlacesDistinct(), "each status page has a place of its o
 template <class Page>
 void BaseGuiTable::buildModuleStatusPage(int place)
 {
-    if constexpr (!std::is_void_v<Page>) {
+    if constexpr (!std::is_void_v<typename Page::View>) {
         using View = typename Page::View;
         if (Page::kPlace != place) {
             return;
@@ -657,7 +648,7 @@ void BaseGuiTable::buildStatusPages()
         if (place == kNodeStatusPagesPlace) {
             buildNodeStatusPages();
         }
-#define KALDER_STATUS_PAGE(Name, constant, code, centralPlace) buildModuleStatusPage<StatusPage##Name>(place);
+#define KALDER_STATUS_PAGE(Name, constant, code, centralPlace) buildModuleStatusPage<StatusPageOf<constant>>(place);
         KALDER_IO_MODULE_TYPES(KALDER_STATUS_PAGE)
 #undef KALDER_STATUS_PAGE
     }

@@ -110,7 +110,7 @@ void ConsoleCmd::run(std::int32_t code, Net& net, std::int32_t unit, std::int32_
         DebugInfo::reportAssert(kConsoleCmdSource, kConsoleCmdDigitalLine);
         break;
     case 31:
-        net.getResolver(unit).setResolverValue(first, second);
+        net.get<Resolver>(unit).setResolverValue(first, second);
         break;
     case 32:
         if (CustomIoEncoder* encoder = net.getEncoder()) {
@@ -118,7 +118,7 @@ void ConsoleCmd::run(std::int32_t code, Net& net, std::int32_t unit, std::int32_
         }
         break;
     case 33:
-        net.getResolver(unit).setStatusByte(first, byte);
+        net.get<Resolver>(unit).setStatusByte(first, byte);
         break;
     default: {
         const char* name = nullptr;

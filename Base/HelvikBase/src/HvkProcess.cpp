@@ -37,11 +37,13 @@ const TableOrder kTableOrders[] = {
 
 } // namespace
 
-HvkProcess::HvkProcess(std::int32_t ownId, std::int32_t serverId, ZelStopWatch::TickSource ticks)
+HvkProcess::HvkProcess(RespMsgList& entries, std::int32_t ownId, std::int32_t serverId, ZelStopWatch::TickSource ticks)
     : ZelProcess(ownId, kSetup, "HvkProcess", nullptr, false),
       m_serverId(serverId),
+      m_entries(entries),
       m_syncProvider(nullptr),
       m_noBooms(0),
+      m_table(entries),
       m_configurationLines(0),
       m_syncOn(false),
       m_syncFrequency(1),
@@ -69,7 +71,6 @@ ZelString HvkProcess::shortenLine(const ZelString& line)
 
 void HvkProcess::start()
 {
-    RespMsgList::instance();
     MailServer::instance();
     ZelList<HwUnitNo> booms;
     m_noBooms = SimulatorUnits::get().getActiveBoomUnits(booms);
@@ -185,7 +186,7 @@ void HvkProcess::answerGeneral(std::int32_t id, bool ok, std::uint8_t code, bool
 {
     HvkGenRespMsg reply(id);
     reply.setFailed(!ok);
-    reply.setCount(RespMsgList::instance()->getCount());
+    reply.setCount(m_entries.getCount());
     if (withCode) {
         reply.setCode(ok ? hvk::kAck : code);
     }
@@ -231,11 +232,11 @@ void HvkProcess::serve(ZelMail& mail)
     case hvk::kConfigTextReqMail: {
         HvkGenRespMsg reply(hvk::kConfigTextRespMail);
         if (m_configurationLines != 0) {
-            RespMsgList::instance()->setObserverText(m_configurationText);
+            m_entries.setObserverText(m_configurationText);
             reply.setCode(hvk::kAck);
             reply.setCount(m_configurationLines);
         } else {
-            RespMsgList::instance()->setObserverTextValid(false);
+            m_entries.setObserverTextValid(false);
             reply.setFailed(true);
             reply.setCode(hvk::kNoConfigurationText);
         }

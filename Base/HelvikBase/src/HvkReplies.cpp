@@ -75,13 +75,12 @@ std::string configurationTextReply(std::uint8_t node, const std::string& text)
 
 std::string signalListEntry(const RespDataBlock& entry)
 {
-    RespMsgList* list = RespMsgList::instance();
-    const ZelString typeName = entry.ioType == 25 ? ZelString("CIO_ControlVar") : list->getIoTypeName(entry.ioType);
+    const ZelString typeName = entry.ioType == 25 ? ZelString("CIO_ControlVar") : ioTypeName(entry.ioType);
     const ZelString& itemName = entry.itemName.isEmpty() ? entry.name : entry.itemName;
     return textOfHvk("%s,%s,%d,%d,%s,%08x%08x,%s,%08x%08x,%s,\"%s\",%s", typeName.c_str(), entry.name.c_str(),
                      entry.net, entry.node, entry.ioText.c_str(), highOfHvk(entry.mask1), lowOfHvk(entry.mask1),
-                     list->getBoomName(entry.boomMask).c_str(), highOfHvk(entry.mask3), lowOfHvk(entry.mask3),
-                     entry.tag.c_str(), itemName.c_str(), entry.moduleText.c_str());
+                     boomName(entry.boomMask).c_str(), highOfHvk(entry.mask3), lowOfHvk(entry.mask3), entry.tag.c_str(),
+                     itemName.c_str(), entry.moduleText.c_str());
 }
 
 std::string signalInfoEntry(const RespDataBlock& entry)
@@ -92,8 +91,8 @@ std::string signalInfoEntry(const RespDataBlock& entry)
 
 std::string signalValueEntry(const RespDataBlock& entry)
 {
-    return textOfHvk("%s,%d,%d,%s,\"%s\"", entry.name.c_str(), entry.net, entry.node,
-                     RespMsgList::instance()->getBoomName(entry.boomMask).c_str(), formatValue(entry.value).c_str());
+    return textOfHvk("%s,%d,%d,%s,\"%s\"", entry.name.c_str(), entry.net, entry.node, boomName(entry.boomMask).c_str(),
+                     formatValue(entry.value).c_str());
 }
 
 std::vector<std::string> listReply(std::uint8_t node, std::uint8_t code, const RespDataBlockList& entries)

@@ -2,12 +2,6 @@
 
 #include "HelvikBase/ChannelTypeNames.h"
 #include "ZelBasic/DebugInfo.h"
-#include "ZelBasic/Singleton.h"
-
-RespMsgList* RespMsgList::instance()
-{
-    return Singleton<RespMsgList>::getInstance();
-}
 
 RespMsgList::RespMsgList() : m_mutex("RespMsgList"), m_count(0), m_entries(), m_observerText(), m_observerTextValid(false)
 {
@@ -76,7 +70,9 @@ bool RespMsgList::getObserverText(ZelString& text) const
     return m_observerTextValid;
 }
 
-ZelString RespMsgList::getIoTypeName(std::int32_t ioType) const
+namespace hvk {
+
+ZelString ioTypeName(std::int32_t ioType)
 {
     if (ioType < 0 || ioType > 64) {
         DebugInfo::reportAssertValue(__FILE__, __LINE__, ioType);
@@ -86,7 +82,7 @@ ZelString RespMsgList::getIoTypeName(std::int32_t ioType) const
     return ZelString(name != nullptr ? name->name : "");
 }
 
-ZelString RespMsgList::getBoomName(const BitMask128& mask) const
+ZelString boomName(const BitMask128& mask)
 {
     if (mask == BitMask128::ALL) {
         return ZelString("ALL");
@@ -99,3 +95,5 @@ ZelString RespMsgList::getBoomName(const BitMask128& mask) const
     }
     return ZelString();
 }
+
+} // namespace hvk

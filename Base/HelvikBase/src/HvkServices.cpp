@@ -1,6 +1,7 @@
 #include "HelvikBase/HvkServices.h"
 
 #include "HelvikBase/HvkProcess.h"
+#include "HelvikBase/HvkRespMsgList.h"
 #include "HelvikBase/HvkStatusServer.h"
 #include "HelvikBase/HvkTcpServer.h"
 #include "ZelBasic/ModuleInfoProvider.h"
@@ -27,7 +28,11 @@ void enterLocalProcessHvk(std::int32_t processId, const char* name)
 
 HvkServices::HvkServices(const HvkSettings& settings, ZelStopWatch::TickSource ticks)
     : m_settings(settings),
-      m_ticks(ticks), m_statusServer(nullptr), m_process(nullptr), m_server(nullptr)
+      m_ticks(ticks),
+      m_statusServer(nullptr),
+      m_entries(nullptr),
+      m_process(nullptr),
+      m_server(nullptr)
 {
 }
 
@@ -47,9 +52,11 @@ HvkTcpServer& HvkServices::createRequestServer()
                                                                   : portAfterHvk(m_settings.firstPort, 2);
         enterLocalProcessHvk(hvk::kHvkProcessId, "HvkProcess");
         enterLocalProcessHvk(hvk::kHvkTcpServerId, "HvkTcpServer");
-        m_process = new HvkProcess(hvk::kHvkProcessId, hvk::kHvkTcpServerId, m_ticks);
-        m_server = new HvkTcpServer(m_settings.firstPort, m_settings.address.c_str(), updatePort, hvk::kHvkTcpServerId,
-                                    hvk::kHvkProcessId, m_ticks, m_settings.idleTimeoutMs, m_settings.frameTimeoutMs);
+        m_entries = new RespMsgList();
+        m_process = new HvkProcess(*m_entries, hvk::kHvkProcessId, hvk::kHvkTcpServerId, m_ticks);
+        m_server = new HvkTcpServer(*m_entries, m_settings.firstPort, m_settings.address.c_str(), updatePort,
+                                    hvk::kHvkTcpServerId, hvk::kHvkProcessId, m_ticks, m_settings.idleTimeoutMs,
+                                    m_settings.frameTimeoutMs);
     }
     return *m_server;
 }

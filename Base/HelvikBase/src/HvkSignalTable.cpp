@@ -270,7 +270,7 @@ void HvkSignalTable::listItems(const ZelList<Item*>& items, bool input)
         RespDataBlock entry = placeEntryHvk(*item, item->getUnitNo());
         entry.ioType = item->getIoType();
         entry.name = signalNameHvk(*item, input);
-        RespMsgList::instance()->add(entry);
+        m_entries.add(entry);
     }
 }
 
@@ -283,7 +283,7 @@ void HvkSignalTable::listCustomIOs(const ZelList<CustomIO*>& customIOs)
             RespDataBlock entry = placeEntryHvk(*customIo, customIo->getNode());
             entry.ioType = CustomIo;
             entry.name = variable->getName();
-            RespMsgList::instance()->add(entry);
+            m_entries.add(entry);
         }
     }
 }
@@ -310,7 +310,7 @@ bool HvkSignalTable::listSignals()
         entry.itemName = variable->getName();
         entry.net = 0;
         entry.node = kGlobalNodeHvk;
-        RespMsgList::instance()->add(entry);
+        m_entries.add(entry);
     }
     return true;
 }
@@ -332,7 +332,7 @@ void HvkSignalTable::addItem(const Item& item, const Selection& s, bool input)
         entry.boomMask = item.getBoomMask();
         entry.value = valueOfItemHvk(item);
     }
-    RespMsgList::instance()->add(entry);
+    m_entries.add(entry);
 }
 
 void HvkSignalTable::addControlVariable(const CustomIO& owner, const ControlVariable& variable, const Selection& s)
@@ -349,7 +349,7 @@ void HvkSignalTable::addControlVariable(const CustomIO& owner, const ControlVari
         entry.boomMask = owner.getBoomMask();
         entry.value = valueOfHvk(variable);
     }
-    RespMsgList::instance()->add(entry);
+    m_entries.add(entry);
 }
 
 template <class Item>
@@ -476,7 +476,7 @@ bool HvkSignalTable::selectCustomIOs(const ZelList<CustomIO*>& customIOs, const 
 
 bool HvkSignalTable::selectSignals(const Selection& s)
 {
-    RespMsgList* list = RespMsgList::instance();
+    RespMsgList* list = &m_entries;
     if (list->getCount() != 0) {
         return false;
     }
@@ -560,7 +560,7 @@ template <class Handle>
 bool HvkSignalTable::handleEachEntry(std::uint8_t& code, Handle handle)
 {
     RespDataBlockList taken;
-    if (!RespMsgList::instance()->takeAll(taken)) {
+    if (!m_entries.takeAll(taken)) {
         code = hvk::kRequestNotUsable;
         return false;
     }
@@ -691,7 +691,7 @@ bool HvkSignalTable::setOutputDiagnostics(std::uint8_t& code)
 bool HvkSignalTable::connectModules(std::uint8_t& code)
 {
     RespDataBlockList taken;
-    RespMsgList::instance()->takeAll(taken);
+    m_entries.takeAll(taken);
     for (const RespDataBlock& entry : taken.entries) {
         bool found = false;
         for (std::int32_t slot = 0; slot < Nets::kSlots; ++slot) {

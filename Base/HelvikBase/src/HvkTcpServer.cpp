@@ -37,10 +37,11 @@ bool isAnswerIdHvk(std::int32_t id)
 
 } // namespace
 
-HvkTcpServer::HvkTcpServer(std::int32_t port, const char* address, std::int32_t updatePort, std::int32_t ownId,
-                           std::int32_t processId, ZelStopWatch::TickSource ticks, std::int32_t idleTimeoutMs,
-                           std::int32_t frameTimeoutMs)
+HvkTcpServer::HvkTcpServer(RespMsgList& entries, std::int32_t port, const char* address, std::int32_t updatePort,
+                           std::int32_t ownId, std::int32_t processId, ZelStopWatch::TickSource ticks,
+                           std::int32_t idleTimeoutMs, std::int32_t frameTimeoutMs)
     : ZelProcess(ownId, kSetup, "HvkTcpServer", nullptr, false),
+      m_entries(entries),
       m_listener(port, address),
       m_address(address),
       m_updatePort(updatePort),
@@ -64,7 +65,6 @@ HvkTcpServer::HvkTcpServer(std::int32_t port, const char* address, std::int32_t 
 
 void HvkTcpServer::run()
 {
-    RespMsgList::instance();
     MailServer::instance();
     printText("Starting HVK server");
     greetStatusServer();
@@ -94,7 +94,7 @@ void HvkTcpServer::greetStatusServer()
 
 void HvkTcpServer::serveClient()
 {
-    RespMsgList::instance()->clear();
+    m_entries.clear();
     m_lines.clear();
     m_waiting.clear();
     sendNotice(hvk::kClientConnected);
@@ -152,7 +152,7 @@ void HvkTcpServer::serveClient()
     m_syncOn = false;
     m_state = kNoClient;
     m_waiting.clear();
-    RespMsgList::instance()->clear();
+    m_entries.clear();
     sendNotice(hvk::kClientLost);
 }
 
@@ -208,7 +208,7 @@ void HvkTcpServer::parseFrame(const std::string& frame)
     }
     m_node = parsed.node;
     m_command = parsed.command;
-    RespMsgList* list = RespMsgList::instance();
+    RespMsgList* list = &m_entries;
     list->clear();
     HvkRequest request = buildHvkRequest(parsed);
     if (request.setsPiggyback) {
@@ -277,7 +277,7 @@ void HvkTcpServer::onAnswer(ZelMail& mail)
         HvkGenRespMsg answer(id);
         answer.fromMail(mail);
         RespDataBlockList entries;
-        RespMsgList::instance()->takeAll(entries);
+        m_entries.takeAll(entries);
         if (entries.count != answer.getCount()) {
             DebugInfo::reportAssert(kHvkTcpServerSource, __LINE__);
         }
@@ -293,7 +293,7 @@ void HvkTcpServer::onAnswer(ZelMail& mail)
         ZelString text;
         if (answer.isFailed()) {
             sendAll(hvk::configurationCodeReply(m_node, answer.getCode()));
-        } else if (RespMsgList::instance()->getObserverText(text)) {
+        } else if (m_entries.getObserverText(text)) {
             sendAll(hvk::configurationTextReply(m_node, text.c_str()));
         } else {
             sendAll(hvk::configurationCodeReply(m_node, 0xbf));

@@ -135,7 +135,7 @@ void Nets::configureIoT2Channel(std::int32_t slot, std::int32_t unit, std::int32
 {
     Net* net = nullptr;
     IoT2* module = nullptr;
-    if (!getNet(slot, net) || !net->findIoT2(unit, module)) {
+    if (!getNet(slot, net) || !net->find(unit, module)) {
         return;
     }
     if (channelCode == kFirstTwelveBitCode) {

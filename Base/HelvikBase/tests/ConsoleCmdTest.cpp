@@ -87,9 +87,9 @@ TEST_F(ConsoleCmdTest, CommandLinesAndTheirReplies)
         EXPECT_EQ(c.replies, run(c.line)) << c.line;
     }
     EXPECT_EQ(0u, checks.count());
-    EXPECT_TRUE(net->getIoT2(1).isConnected());
-    EXPECT_TRUE(net->getResolver(0).isConnected());
-    EXPECT_FALSE(net->getDecoderT3(3).isConnected());
+    EXPECT_TRUE(net->get<IoT2>(1).isConnected());
+    EXPECT_TRUE(net->get<Resolver>(0).isConnected());
+    EXPECT_FALSE(net->get<DecoderT3>(3).isConnected());
 
     // Not supported, and a resolver the net lacks: failed checks only.
     EXPECT_EQ(std::vector<std::string>{}, run("setain 0 1 2"));
@@ -104,7 +104,7 @@ TEST_F(ConsoleCmdTest, CommandLinesAndTheirReplies)
 
 TEST_F(ConsoleCmdTest, StatusCommandsChangeTheFramesOnTheBus)
 {
-    IoT2& module = net->getIoT2(1);
+    IoT2& module = net->get<IoT2>(1);
     bus.drain(100, 300);  // the modules' first heartbeats
     bus.run({&module});
     // IoT2 unit 1 is node 33.

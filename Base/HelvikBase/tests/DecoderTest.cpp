@@ -79,7 +79,7 @@ TEST_F(DecoderTest, DecT2SendsItsChannelsAndTakesOutputsAndSerialFrames)
     auto* pwm = new SimulatedAoutItem(decoderItem(VoDecT2PWM, 90));
     helviktest::startDataBase();
     helviktest::placeItems(net, lamp, special, pwm);
-    DecoderT2& decoder = net.getDecoderT2(0);
+    DecoderT2& decoder = net.get<DecoderT2>(0);
     run(decoder, kDecT2Init, "758: 05");
 
     bus.send(kDecT2Init, {0, 0x21, 0});                     // group 0 and group 1 channel 0
@@ -183,7 +183,7 @@ std::vector<std::string> keyFramesOfSyncs(helviktest::ModuleBus& bus, int syncs)
 // stays down until released.
 TEST_F(DecoderTest, AKeyPressedBetweenTwoFramesIsSentDownOnce)
 {
-    DecoderT2& decoder = install(true).getDecoderT2(0);
+    DecoderT2& decoder = install(true).get<DecoderT2>(0);
     run(decoder, kDecT2Init, "758: 05");
     bus.send(kDecT2Init, {2, 1, 0});        // keys 0-24
     bus.send(kDecT2Init, {7, 0xAA, 0x00});  // on SYNC
@@ -205,7 +205,7 @@ TEST_F(DecoderTest, DecT3SendsItsChannelsAndFallsSilentWhenStopped)
     auto* lamp = new SimulatedDigOutItem(decoderItem(VoDecT3DigitalOut, 224));
     helviktest::startDataBase();
     helviktest::placeItems(net, lamp);
-    DecoderT3& decoder = net.getDecoderT3(0);
+    DecoderT3& decoder = net.get<DecoderT3>(0);
     run(decoder, kDecT3Init, "728: 05");
 
     bus.send(kDecT3Init, {0, 0x01, 0, 0});
@@ -260,7 +260,7 @@ TEST_F(DecoderTest, TheResolverSendsItsFramesOnSyncAfterTheFirstNmt)
     Net& net = bus.installUnitZero(&NetUnits::unitsResolver);
     // Resolver unit 0 is module 30, node 8.
     EXPECT_EQ("708: 05", bus.next());
-    Resolver& resolver = net.getResolver(0);
+    Resolver& resolver = net.get<Resolver>(0);
     EXPECT_EQ(200, resolver.getSupervisionTime());
     bus.run({&resolver});
     resolver.setResolverInput(0, 0x3FF);

@@ -359,35 +359,35 @@ TEST(HvkMessagesTest, PayloadsAndSetters)
 TEST(HvkRespMsgListTest, EntriesNamesAndObserverText)
 {
     helviktest::Shell shell;
-    RespMsgList* list = RespMsgList::instance();
+    RespMsgList list;
     RespDataBlockList taken;
     taken.entries.addTail(RespDataBlock());
     taken.count = 1;
-    EXPECT_FALSE(list->takeAll(taken));
+    EXPECT_FALSE(list.takeAll(taken));
     EXPECT_EQ(0, taken.count);
     EXPECT_TRUE(taken.entries.isEmpty());
     RespDataBlock entry;
     entry.name = "A";
-    list->add(entry);
+    list.add(entry);
     entry.name = "B";
-    list->add(entry);
-    EXPECT_EQ(2, list->getCount());
-    ASSERT_TRUE(list->takeAll(taken));
+    list.add(entry);
+    EXPECT_EQ(2, list.getCount());
+    ASSERT_TRUE(list.takeAll(taken));
     EXPECT_EQ(2, taken.count);
     EXPECT_STREQ("A", taken.entries.getHead()->value.name.c_str());
-    EXPECT_EQ(0, list->getCount());
+    EXPECT_EQ(0, list.getCount());
 
-    EXPECT_STREQ("", list->getBoomName(BitMask128(3)).c_str());
-    EXPECT_STREQ("B4M", list->getBoomName(BitMask128(8)).c_str());
-    EXPECT_STREQ("ALL", list->getBoomName(BitMask128::ALL).c_str());
-    EXPECT_STREQ("VoMmiIoEncoder", list->getIoTypeName(64).c_str());
+    EXPECT_STREQ("", hvk::boomName(BitMask128(3)).c_str());
+    EXPECT_STREQ("B4M", hvk::boomName(BitMask128(8)).c_str());
+    EXPECT_STREQ("ALL", hvk::boomName(BitMask128::ALL).c_str());
+    EXPECT_STREQ("VoMmiIoEncoder", hvk::ioTypeName(64).c_str());
 
     ZelString text;
-    list->setObserverText("0001,BOOM_1 1");
-    EXPECT_TRUE(list->getObserverText(text));
+    list.setObserverText("0001,BOOM_1 1");
+    EXPECT_TRUE(list.getObserverText(text));
     EXPECT_STREQ("0001,BOOM_1 1", text.c_str());
-    list->setObserverTextValid(false);
-    EXPECT_FALSE(list->getObserverText(text));
+    list.setObserverTextValid(false);
+    EXPECT_FALSE(list.getObserverText(text));
     EXPECT_TRUE(text.isEmpty());
 }
 

@@ -345,8 +345,8 @@ TEST(HvkServerTest, ARequestThatCannotBeDeliveredIsAnswered255)
     helviktest::Shell shell;
     helviktest::Checks checks;
     HvkStatusSrv* status = new HvkStatusSrv(0, 0, "127.0.0.1");
-    HvkTcpServer* server = new HvkTcpServer(0, "127.0.0.1", status->getUpdatePort(), proctest::localId(10133),
-                                            10134, &hvkTicks);
+    HvkTcpServer* server = new HvkTcpServer(*new RespMsgList(), 0, "127.0.0.1", status->getUpdatePort(),
+                                            proctest::localId(10133), 10134, &hvkTicks);
     OSH_start();
     HvkTestClient client(server->getPort());
     ASSERT_TRUE(client.isConnected());
@@ -361,8 +361,8 @@ TEST(HvkServerTest, AnAnswerThatDoesNotComeWithin10sIsAnswered255)
     helviktest::Shell shell;
     HvkStatusSrv* status = new HvkStatusSrv(0, 0, "127.0.0.1");
     SilentHvkPeer* peer = new SilentHvkPeer(10136);
-    HvkTcpServer* server = new HvkTcpServer(0, "127.0.0.1", status->getUpdatePort(), proctest::localId(10135),
-                                            10136, &hvkTicks);
+    HvkTcpServer* server = new HvkTcpServer(*new RespMsgList(), 0, "127.0.0.1", status->getUpdatePort(),
+                                            proctest::localId(10135), 10136, &hvkTicks);
     OSH_start();
     HvkTestClient client(server->getPort());
     ASSERT_TRUE(client.isConnected());

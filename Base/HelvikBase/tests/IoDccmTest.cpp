@@ -180,7 +180,7 @@ TEST_F(IoDccmTest, TheUnitAnswersAppOverTheSerialPair)
     helviktest::startDataBase();
     helviktest::placeItems(*net, relay, lamp);
     EXPECT_TRUE(net->getModules().getCount() == 0);
-    IoDccm& dccm = net->getIoDccm(0);
+    IoDccm& dccm = net->get<IoDccm>(0);
     ASSERT_TRUE(dccm.isStarted());
     AppLine app;
     ASSERT_TRUE(app.isOpen());

@@ -82,7 +82,7 @@ protected:
     {
         Net& net = bus.installUnitZero(&NetUnits::unitsIoT2, &fbd);
         EXPECT_EQ("720: 05", bus.next());
-        return net.getIoT2(0);
+        return net.get<IoT2>(0);
     }
 
     // The net with IoT2 unit 0, running; its first heartbeat has been read.

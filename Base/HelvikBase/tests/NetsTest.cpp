@@ -146,7 +146,7 @@ TEST_F(NetsTest, TwelveBitIoT2InputsConfigureTheirChannelOnEveryNetPlaced)
         Nets::instance()->setNet(slot, nets[slot]);
     }
     auto twelveBit = [&](std::int32_t slot, std::int32_t group) {
-        return nets[slot]->getIoT2(0).isAnalogGroup12Bit(group);
+        return nets[slot]->get<IoT2>(0).isAnalogGroup12Bit(group);
     };
 
     ItemDescriptor d = helviktest::itemDescriptor(VoIoT2AnalogIn12Bit, 500, 1, 0, 23);

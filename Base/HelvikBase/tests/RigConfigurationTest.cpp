@@ -75,12 +75,12 @@ TEST(RigConfigurationTest, TheRigsModuleListsBuildWithoutFailedChecks)
 
     // Lookups of units a net lacks.
     IoT2* found = nullptr;
-    EXPECT_FALSE(net1->findIoT2(4, found));
+    EXPECT_FALSE(net1->find(4, found));
     EXPECT_EQ(0u, checks.count());
-    EXPECT_FALSE(net1->getIoT2(4).isStarted());
-    EXPECT_FALSE(net5->getMmiIo(0).isStarted());
+    EXPECT_FALSE(net1->get<IoT2>(4).isStarted());
+    EXPECT_FALSE(net5->get<MmiIo>(0).isStarted());
     EXPECT_EQ(2u, checks.count());
-    EXPECT_TRUE(net0->getDecoderT2(3).isStarted());
+    EXPECT_TRUE(net0->get<DecoderT2>(3).isStarted());
     OperatorUnit* mu = nullptr;
     EXPECT_TRUE(net0->findMu(OperatorUnit::kT2TypeCode, 1, mu));
     EXPECT_EQ(92, mu->getModuleNumber());
@@ -95,14 +95,14 @@ TEST(RigConfigurationTest, EachTypesFallbackNamesTheTypesSource)
     HelvikModuleInfo info{unit, ""};
     auto* net = new Net(nullptr, 1, NetUnits());
     helviktest::Checks checks;
-    net->getResolver(3);
-    net->getDecoderT2(3);
-    net->getDecoderT3(3);
-    net->getIoT2(3);
-    net->getIoDccm(3);
-    net->getPowIo(3);
-    net->getPwmIo(3);
-    net->getMmiIo(3);
+    net->get<Resolver>(3);
+    net->get<DecoderT2>(3);
+    net->get<DecoderT3>(3);
+    net->get<IoT2>(3);
+    net->get<IoDccm>(3);
+    net->get<PowIo>(3);
+    net->get<PwmIo>(3);
+    net->get<MmiIo>(3);
     // Each report names its type's source with the unit, under a line of
     // its own.
     const std::vector<std::string> sources = {"Resolver.cpp(3)@", "DecoderT2.cpp(3)@", "DecoderT3.cpp(3)@",

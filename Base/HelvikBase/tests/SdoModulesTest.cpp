@@ -78,7 +78,7 @@ TEST_F(SdoModulesTest, TheInitRecordSetsUpChannelsAndOutputs)
     auto* pump = new SimulatedAoutItem(powIoItem(VoPowIoTruePWM, 296));
     auto* valve = new SimulatedAoutItem(powIoItem(VoPowIoCurrentPWM_1, 287));
     auto* bridge = new SimulatedAoutItem(powIoItem(VoPowIoHBridge_1_4_A, 286));
-    PowIo& module = net.getPowIo(0);
+    PowIo& module = net.get<PowIo>(0);
     start(net, module, "718: 05", kPowIoRequests, heater, pump, valve, bridge);
 
     module.setDigitalInput(1, 1);
@@ -123,7 +123,7 @@ TEST_F(SdoModulesTest, PwmIoSendsItsGroupsAndTakesGroupedOutputFrames)
     Net& net = bus.installUnitZero(&NetUnits::unitsPwmIo);
     auto* lamp = new SimulatedDigOutItem(powIoItem(VoPwmIoDigitalOut, 287));
     auto* valve = new SimulatedAoutItem(powIoItem(VoPwmIoTruePWM, 286));
-    PwmIo& module = net.getPwmIo(0);
+    PwmIo& module = net.get<PwmIo>(0);
     // PwmIo unit 0 is module 230, node 64.
     start(net, module, "740: 05", 0x540, lamp, valve);
 
@@ -180,7 +180,7 @@ TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
     Net& net = bus.installUnitZero(&NetUnits::unitsMmiIo);
     auto* lamp = new SimulatedDigOutItem(powIoItem(VoMmiIoDigitalOut, 335));
     auto* pwm = new SimulatedAoutItem(powIoItem(VoMmiIoTruePWM, 315));
-    MmiIo& module = net.getMmiIo(0);
+    MmiIo& module = net.get<MmiIo>(0);
     // MmiIo unit 0 is module 240, node 72.
     start(net, module, "748: 05", 0x548, lamp, pwm);
 
@@ -220,7 +220,7 @@ TEST_F(SdoModulesTest, MmiIoTakesItsTimingFromTheRecordAppWrites)
 TEST_F(SdoModulesTest, MmiIoSendsTheCounterGroupOnceEdioOneCounts)
 {
     Net& net = bus.installUnitZero(&NetUnits::unitsMmiIo);
-    MmiIo& module = net.getMmiIo(0);
+    MmiIo& module = net.get<MmiIo>(0);
     start(net, module, "748: 05", 0x548);
 
     module.setAnalogInput(10, 0x111);

@@ -73,7 +73,7 @@ TEST_F(TestProcessTest, DatabaseWritesReachTheModulesAndTheirFrames)
         ProcessMapEntry(TestProcess::kProcessId, getModuleInfo()->getModuleType(), "TestProcess"));
     auto* dispatcher = new TestProcess(*Nets::instance());
     EXPECT_EQ("720: 05", bus.next());
-    IoT2& module = net.getIoT2(0);
+    IoT2& module = net.get<IoT2>(0);
     bus.run({&module});
     dispatcher->resume();
     ASSERT_TRUE(bus.answers(kDispatchIoT2Commands, {9}));

@@ -17,6 +17,14 @@
 #include "IoFsm/IOFSM.h"
 #include "IoFsm/IOProcess.h"
 #include "IoFsm/SerialModule.h"
+#include "IoFsm/VoDecT2.h"
+#include "IoFsm/VoDecT3.h"
+#include "IoFsm/VoIoT2.h"
+#include "IoFsm/VoMmiIo.h"
+#include "IoFsm/VoMuModule.h"
+#include "IoFsm/VoPowIo.h"
+#include "IoFsm/VoPwmIo.h"
+#include "IoFsm/VoResolver.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleInfoProvider.h"
 #include "ZelBasic/PrintHooks.h"
@@ -24,12 +32,6 @@
 #include "ZelGeneral/database/InitDoneFlag.h"
 #include "ZelGeneral/sync/SyncProcess.h"
 #include "ZelGeneral/timer/ZelTimer.h"
-
-// clang-format off
-#define KALDER_IO_MODULE_HEADER(Name) IoFsm/creators/Name.h
-// clang-format on
-#include "Base/iomodules/IoModuleTypeHeaders.h"
-#undef KALDER_IO_MODULE_HEADER
 
 namespace {
 
@@ -49,9 +51,10 @@ private:
     ZelTimer* m_timer;
 };
 
-// The module class of each type of the list: kIoModuleCreator<Name> of
-// the type's IoFsm/creators/<Name>.h.
-#define KALDER_IO_MODULE_CREATOR_ENTRY(Name, constant, code, centralPlace) {constant, kIoModuleCreator##Name},
+// The module class of each type of the list: the IoModuleCreatorOf of the
+// header of the type's class, included above.
+#define KALDER_IO_MODULE_CREATOR_ENTRY(Name, constant, code, centralPlace)                                             \
+    {constant, IoModuleCreatorOf<constant>::kCreator},
 constexpr IoModuleTypeValue<IoModuleCreator> kCreators[] = {KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_CREATOR_ENTRY)};
 #undef KALDER_IO_MODULE_CREATOR_ENTRY
 

@@ -200,5 +200,5 @@ std::array<VoDecInitMessage, 8> VoDecT2InitMessages::inSendingOrder()
 
 void DecT2Init::find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out)
 {
-    table.findDecT2Init(net, moduleNumber, out);
+    table.initRecords().find(net, moduleNumber, out);
 }

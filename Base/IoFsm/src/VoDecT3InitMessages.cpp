@@ -125,5 +125,5 @@ std::array<VoDecInitMessage, 8> VoDecT3InitMessages::inSendingOrder()
 
 void DecT3Init::find(zel::io::IIoTable& table, std::int32_t net, std::int32_t moduleNumber, Record& out)
 {
-    table.findDecT3Init(net, moduleNumber, out);
+    table.initRecords().find(net, moduleNumber, out);
 }

@@ -37,7 +37,7 @@ VoIoDccmInit::VoIoDccmInit(std::int32_t net, std::int32_t moduleNumber, zel::io:
         m_npn[static_cast<std::size_t>(i)] = npn;
     }
     IoDccmInitItem record;
-    if (table.findIoDccmInit(net, moduleNumber, record)) {
+    if (table.initRecords().find(net, moduleNumber, record)) {
         m_value = static_cast<std::uint8_t>(record.m_lValue);
     }
 }

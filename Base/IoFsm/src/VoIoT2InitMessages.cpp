@@ -23,7 +23,7 @@ VoIoT2InitSend::VoIoT2InitSend(std::int32_t net, std::int32_t moduleNumber, zel:
     : m_send{50, 50, 50, 100, 100}, m_settings{2, 2, 2}, m_flag(false)
 {
     IoT2InitItem init;
-    if (table.findIoT2Init(net, moduleNumber, init)) {
+    if (table.initRecords().find(net, moduleNumber, init)) {
         m_send[0] = init.m_lSend1;
         m_send[1] = init.m_lSend2;
         m_send[2] = init.m_lSend3;
@@ -61,7 +61,7 @@ VoIoT2InitSync::VoIoT2InitSync(std::int32_t net, std::int32_t moduleNumber, zel:
     : m_sync{0, 1, 0, 1, 0, 1, 0}
 {
     IoT2InitItem init;
-    if (table.findIoT2Init(net, moduleNumber, init)) {
+    if (table.initRecords().find(net, moduleNumber, init)) {
         const std::int32_t values[7] = {init.m_lSync1, init.m_lSync2, init.m_lSync3, init.m_lSync4,
                                         init.m_lSync5, init.m_lSync6, init.m_lSync7};
         for (int i = 0; i < 7; ++i) {
@@ -225,7 +225,7 @@ VoIoT2InitDIOP::VoIoT2InitDIOP(std::int32_t net, std::int32_t moduleNumber, zel:
         evaluate(net, moduleNumber, table, unit);
     }
     IoT2InitItem init;
-    if (table.findIoT2Init(net, moduleNumber, init)) {
+    if (table.initRecords().find(net, moduleNumber, init)) {
         m_groupValue = m_messageNumber == 1 ? init.m_lDiop1Value : init.m_lDiop2Value;
         m_groupByte = m_messageNumber == 1 ? init.m_cDiop1Byte : init.m_cDiop2Byte;
     }

@@ -42,7 +42,7 @@ void VoMmiIoInit::collect(zel::io::IIoTable& table, std::int32_t net, std::int32
                       mmiio::kPwmChannels[k], parent, "VoMmiIoInit", 154);
     }
     zel::io::MmiIoInitItem record;
-    if (table.findMmiIoInit(net, moduleNumber, record)) {
+    if (table.initRecords().find(net, moduleNumber, record)) {
         m_record = record;
     }
 }

@@ -68,7 +68,7 @@ VoMuInitSend::VoMuInitSend(std::int32_t net, std::int32_t moduleNumber, zel::io:
     : VoMuPart("VoMuInitSend", net, moduleNumber, database), m_time(50), m_sendFlag(false)
 {
     MuInitItem record;
-    if (table.findMuInit(net, moduleNumber, record)) {
+    if (table.initRecords().find(net, moduleNumber, record)) {
         m_time = static_cast<std::uint8_t>(record.m_lSendValue);
         m_sendFlag = record.m_bInitFlag;
     }

@@ -34,7 +34,7 @@ void VoPowIoInit::collect(zel::io::IIoTable& table, std::int32_t net, std::int32
                   {{VoPowIoHBridge_1_4_A, 1}, {VoPowIoHBridge_2_7_A, 2}, {VoPowIoHBridge_4_0_A, 3}},
                   powio::kHBridgeChannel, parent, "VoPowIoInit", 112);
     zel::io::PowIoInitItem record;
-    if (table.findPowIoInit(net, moduleNumber, record)) {
+    if (table.initRecords().find(net, moduleNumber, record)) {
         m_record = record;
     }
 }

@@ -27,7 +27,7 @@ void VoPwmIoInit::collect(zel::io::IIoTable& table, std::int32_t net, std::int32
                       pwmio::kAinChannels[k], parent, "VoPwmIoInit", 95);
     }
     zel::io::PwmIoInitItem record;
-    if (table.findPwmIoInit(net, moduleNumber, record)) {
+    if (table.initRecords().find(net, moduleNumber, record)) {
         m_record = record;
     }
 }

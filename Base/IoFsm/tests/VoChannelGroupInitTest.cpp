@@ -22,7 +22,7 @@ struct MmiIoRecordKind {
     static constexpr long kLength = 32;
     static constexpr int kPeriodByte = mmiio::kAnalogPeriodByte;
     static constexpr int kSyncByte = mmiio::kSyncValueByte;
-    static void add(FsmFixture& f, const Record& record) { f.table.addMmiIoInit(record); }
+    static void add(FsmFixture& f, const Record& record) { f.table.initRecords().add(record); }
 };
 
 struct PwmIoRecordKind {
@@ -32,7 +32,7 @@ struct PwmIoRecordKind {
     static constexpr long kLength = 54;
     static constexpr int kPeriodByte = pwmio::kFirstPeriodByte;
     static constexpr int kSyncByte = pwmio::kSyncValueByte;
-    static void add(FsmFixture& f, const Record& record) { f.table.addPwmIoInit(record); }
+    static void add(FsmFixture& f, const Record& record) { f.table.initRecords().add(record); }
 };
 
 template <typename Kind>

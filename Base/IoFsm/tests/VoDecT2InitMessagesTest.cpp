@@ -73,7 +73,7 @@ TEST(VoDecT2InitMessagesTest, AnalogKeysAndOutputsFromTheirBindings)
     record.m_lOut3Param = 7;
     record.m_lSendMode5 = 1;
     record.m_bInitFlag = true;
-    f.table.addDecT2Init(record);
+    f.table.initRecords().add(record);
     VoDecT2InitAin ain(1, 171, false, f.table);
     VoDecT2InitKEYB keyboard(1, 171, false, f.table);
     VoDecT2InitDout dout(1, 171, f.table);

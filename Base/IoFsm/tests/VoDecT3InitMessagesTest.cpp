@@ -27,7 +27,7 @@ TEST(VoDecT3InitMessagesTest, TheRecordGivesKeyboardSendAndSyncValues)
     record.m_lSend1 = 7;
     record.m_lSyncB1 = 9;
     record.m_lSync2C = 33;
-    f.table.addDecT3Init(record);
+    f.table.initRecords().add(record);
     VoDecT3InitKEYB keyboard(1, 171, f.table);
     VoDecT3InitSend send(1, 171, f.table);
     VoDecT3InitSend2 send2(1, 171, f.table);

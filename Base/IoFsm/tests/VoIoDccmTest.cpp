@@ -96,7 +96,7 @@ TEST(VoIoDccmTest, InitSendsTheNpnFlagsAndInitValueAndPollAsksForTheInputs)
     IoDccmInitItem record;
     record.m_lModule = DccmRig::kModule;
     record.m_lValue = 0x2B;
-    rig.fsm.table.addIoDccmInit(record);
+    rig.fsm.table.initRecords().add(record);
     VoIoDccm& module = rig.make();
     module.init();
     module.poll();

@@ -71,7 +71,7 @@ TEST(VoIoT2InitMessagesTest, PwmGroupChecksAndOptionFlags)
     init.m_lModule = 171;
     init.m_lDiop2Value = 300;
     init.m_cDiop2Byte = 7;
-    f.table.addIoT2Init(init);
+    f.table.initRecords().add(init);
     VoIoT2InitDIOP diop(1, 171, f.table, {0}, 2);
     EXPECT_EQ((IoT2Bytes{0x02, 0x0F, 0x06, 0x01, 255, 7, 0x04}), packed(diop))
         << "channel 6 of another kind is dropped; channel 7's lone output with option 65 sets its flag";
@@ -122,7 +122,7 @@ TEST(VoIoT2InitMessagesTest, TheInitRecordGivesSendAndSyncValues)
     init.m_lSendModeB = 3;
     init.m_lSendModeC = 4;
     init.m_lSync7 = 0x1FF;
-    f.table.addIoT2Init(init);
+    f.table.initRecords().add(init);
     VoIoT2InitSend send(0, 171, f.table);
     EXPECT_EQ((IoT2Bytes{0x03, 20, 10, 30, 50, 40, 0x1C}), packed(send)) << "settings masked to two bits";
     VoIoT2InitSync sync(0, 171, f.table);

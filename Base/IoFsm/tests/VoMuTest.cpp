@@ -49,7 +49,7 @@ TEST(VoMuTest, InitSendsTheSendAndSyncFramesWithTheRecordsTimeAndFlag)
             record.m_lModule = MuModuleRig::kModule;
             record.m_bInitFlag = c.recordFlag;
             record.m_lSendValue = 20;
-            rig.fsm.table.addMuInit(record);
+            rig.fsm.table.initRecords().add(record);
         }
         if (c.commonFlag) {
             rig.fsm.table.setCommonInitFlag();

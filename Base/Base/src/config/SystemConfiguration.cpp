@@ -1,13 +1,24 @@
 #include "Base/config/SystemConfiguration.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "Base/database/SystemConfigurationProvider.h"
+#include "Base/iomodules/DccmLayout.h"
+#include "Base/iomodules/DecT2Layout.h"
+#include "Base/iomodules/DecT3Layout.h"
 #include "Base/iomodules/IoModuleTypes.h"
+#include "Base/iomodules/IoT2Layout.h"
+#include "Base/iomodules/MmiIoLayout.h"
+#include "Base/iomodules/MuLayout.h"
+#include "Base/iomodules/PowIoLayout.h"
+#include "Base/iomodules/PwmIoLayout.h"
+#include "Base/iomodules/ResolverLayout.h"
 #include "Base/module/CurrentModule.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/ModuleNumbers.h"
@@ -27,6 +38,36 @@ bool withinCount(std::int32_t n, std::int32_t count, int line)
         return false;
     }
     return true;
+}
+
+// Every description's presence items name a configuration of SYSCONF.TXT:
+// 0 the system configuration's own, 1.. those of PresenceConfigurations.
+constexpr bool namesPresenceConfiguration(const IoPresenceItems& items)
+{
+    return !items.exists() ||
+        (items.configuration >= 0 && items.configuration <= static_cast<std::int32_t>(kPresenceConfigurations));
+}
+#define KALDER_PRESENCE_CHECK(Name, constant, code, centralPlace)                                                      \
+    static_assert(namesPresenceConfiguration(IoModuleDescriptionOf<constant>::kType->central) &&                       \
+                      namesPresenceConfiguration(IoModuleDescriptionOf<constant>::kType->boom),                        \
+                  "the description of " #Name " names a SYSCONF.TXT configuration that does not exist");
+KALDER_IO_MODULE_TYPES(KALDER_PRESENCE_CHECK)
+#undef KALDER_PRESENCE_CHECK
+
+// The presence configurations other than the system configuration's own
+// that hold central modules, each once, in the order of the list: those
+// the descriptions name for their central positions.
+std::vector<std::int32_t> centralPresenceConfigurations()
+{
+    std::vector<std::int32_t> configurations;
+    for (const IoModuleType* type : allIoModuleTypes()) {
+        const std::int32_t configuration = type->central.configuration;
+        if (type->central.exists() && configuration != 0 &&
+            std::find(configurations.begin(), configurations.end(), configuration) == configurations.end()) {
+            configurations.push_back(configuration);
+        }
+    }
+    return configurations;
 }
 
 // The module types below the displays and booms, in the order of the
@@ -405,7 +446,7 @@ void SystemConfiguration::removeUnit(std::int32_t unit, std::int32_t boom, bool 
             disableEntry(index);
             return;
         }
-        for (std::int32_t configuration : {4, 5, 8}) {
+        for (std::int32_t configuration : centralPresenceConfigurations()) {
             presence(configuration).disableModule(unit, -1, force);
         }
         return;

@@ -21,7 +21,7 @@ IOBase::IOBase(IIoModuleOwner* process, std::int32_t net, std::int32_t moduleNum
     m_transmitMail.broadcast = 0;
     m_transmitMail.module = moduleNumber;
     CommonInitItem common;
-    if (table.findCommonInit(net, moduleNumber, common)) {
+    if (table.initRecords().find(net, moduleNumber, common)) {
         m_freezeOnEmergencyStop = common.m_bStopOnEmergency;
     }
 }

@@ -1,15 +1,20 @@
 #include "Base/iomodules/IoModuleTypes.h"
 
-// clang-format off
-#define KALDER_IO_MODULE_HEADER(Name) Base/iomodules/descriptions/Name.h
-// clang-format on
-#include "Base/iomodules/IoModuleTypeHeaders.h"
-#undef KALDER_IO_MODULE_HEADER
+#include "Base/iomodules/DccmLayout.h"
+#include "Base/iomodules/DecT2Layout.h"
+#include "Base/iomodules/DecT3Layout.h"
+#include "Base/iomodules/IoT2Layout.h"
+#include "Base/iomodules/MmiIoLayout.h"
+#include "Base/iomodules/MuLayout.h"
+#include "Base/iomodules/PowIoLayout.h"
+#include "Base/iomodules/PwmIoLayout.h"
+#include "Base/iomodules/ResolverLayout.h"
 
 namespace {
 
-// The order of module creation and of a boom's module numbers.
-#define KALDER_IO_MODULE_ADDRESS(Name, constant, code, centralPlace) kIoModuleDescription##Name,
+// The order of module creation and of a boom's module numbers: each type's
+// IoModuleDescriptionOf, from its layout header above.
+#define KALDER_IO_MODULE_ADDRESS(Name, constant, code, centralPlace) IoModuleDescriptionOf<constant>::kType,
 const IoModuleType* const kAllTypes[] = {KALDER_IO_MODULE_TYPES(KALDER_IO_MODULE_ADDRESS)};
 #undef KALDER_IO_MODULE_ADDRESS
 

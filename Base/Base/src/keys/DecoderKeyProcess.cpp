@@ -22,18 +22,18 @@ DecoderKeyProcess::DecoderKeyProcess(std::int32_t processId, IKeyMapBase& keyMap
     : KeyFrameProcess(processId, "DecoderKeyProcess", keyMap, 0, clock), m_muModuleType(IO_MODULE_MU)
 {
     ZelList<std::int32_t> units;
-    configuration.getActiveCentralDecT2(units);
+    configuration.getActiveCentralModules(IO_MODULE_DECT2, units);
     for (std::int32_t unit : units) {
         addUnit(kDecT2, unit, getModuleNumber(IO_MODULE_DECT2, unit), 32 + unit);
     }
-    if (configuration.getActiveCentralMu(units) == 0) {
-        configuration.getActiveCentralMuT2(units);
+    if (configuration.getActiveCentralModules(IO_MODULE_MU, units) == 0) {
+        configuration.getActiveCentralModules(IO_MODULE_MUT2, units);
         m_muModuleType = IO_MODULE_MUT2;
     }
     for (std::int32_t unit : units) {
         addUnit(kMu, unit, getModuleNumber(m_muModuleType, unit), 40 + unit);
     }
-    configuration.getActiveCentralDecT3(units);
+    configuration.getActiveCentralModules(IO_MODULE_DECT3, units);
     for (std::int32_t unit : units) {
         addUnit(kDecT3, unit, getModuleNumber(IO_MODULE_DECT3, unit), 48 + unit);
     }
@@ -125,12 +125,12 @@ AppDecoderKeyProcess::AppDecoderKeyProcess(std::int32_t processId, IKeyMapBase& 
 {
     const std::int32_t boom = currentModuleIndex();
     ZelList<std::int32_t> units;
-    configuration.getActiveBoomDecT2(boom, units);
+    configuration.getActiveBoomModules(IO_MODULE_DECT2, boom, units);
     for (std::int32_t unit : units) {
         const std::int32_t module = getModuleNumber(IO_MODULE_DECT2, unit);
         addUnit(kDecT2, unit, module, module);
     }
-    configuration.getActiveBoomDecT3(boom, units);
+    configuration.getActiveBoomModules(IO_MODULE_DECT3, boom, units);
     for (std::int32_t unit : units) {
         const std::int32_t module = getModuleNumber(IO_MODULE_DECT3, unit);
         addUnit(kDecT3, unit, module, module);

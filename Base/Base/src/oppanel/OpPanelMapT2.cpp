@@ -52,7 +52,7 @@ void OpPanelMapT2::fill()
     reservePanels(0, 3);
     reservePanels(1, 1);
     ZelList<std::int32_t> present;
-    m_configuration.getActiveCentralDecT2(present);
+    m_configuration.getActiveCentralModules(IO_MODULE_DECT2, present);
     for (std::int32_t display = 0; display < 3; ++display) {
         const std::int32_t units[] = {iounit::kFirstDecT2 + 2 * display, iounit::kFirstDecT2 + 2 * display + 1};
         const std::int32_t keyBases[] = {0, kSecondModuleKeyBase};
@@ -62,7 +62,7 @@ void OpPanelMapT2::fill()
     }
 
     ZelList<std::int32_t> boomUnits;
-    m_configuration.getActiveBoomDecT2(currentModuleIndex(), boomUnits);
+    m_configuration.getActiveBoomModules(IO_MODULE_DECT2, currentModuleIndex(), boomUnits);
     OpPanel app;
     app.type = OpPanel::kDecT2Panel;
     app.setSlot(0, iounit::kFirstDecT2, kAppKeyBase, 0);
@@ -75,7 +75,7 @@ void OpPanelMapT3::fill()
     reservePanels(0, 3);
     reservePanels(1, 0);
     ZelList<std::int32_t> present;
-    m_configuration.getActiveCentralDecT3(present);
+    m_configuration.getActiveCentralModules(IO_MODULE_DECT3, present);
     for (std::int32_t display = 0; display < 3; ++display) {
         const std::int32_t units[] = {iounit::kFirstDecT3 + display};
         const std::int32_t keyBases[] = {0};

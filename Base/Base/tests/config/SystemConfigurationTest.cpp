@@ -156,21 +156,21 @@ TEST_F(SystemConfigurationTest, DisableAndRemoveBeforeAndAfterTheConfigurationIs
     EXPECT_FALSE(s.isBoomActive(1));
     s.removeUnit(172, 1, false);
     ZelList<std::int32_t> list;
-    EXPECT_EQ(listValues((s.getActiveBoomIoT2(1, list), list)), (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(listValues((s.getActiveBoomModules(IO_MODULE_IOT2, 1, list), list)), (std::vector<std::int32_t>{0}));
     s.removeUnit(171, -1, false);
-    EXPECT_EQ(s.getActiveCentralIoT2(list), 0);
+    EXPECT_EQ(s.getActiveCentralModules(IO_MODULE_IOT2, list), 0);
     s.removeUnit(190, -1, false);
-    EXPECT_EQ(s.getActiveCentralDecT3(list), 0);
+    EXPECT_EQ(s.getActiveCentralModules(IO_MODULE_DECT3, list), 0);
     EXPECT_TRUE(asserts.files().empty());
 
     Configuration::setConfigurationChecked();
     s.disableCci();
     EXPECT_TRUE(s.isCciActive());
     s.removeUnit(91, -1, false);
-    EXPECT_EQ(s.getActiveCentralMuT2(list), 1);
+    EXPECT_EQ(s.getActiveCentralModules(IO_MODULE_MUT2, list), 1);
     EXPECT_EQ(asserts.files().size(), 2U);
     s.removeUnit(91, -1, true);
-    EXPECT_EQ(s.getActiveCentralMuT2(list), 0);
+    EXPECT_EQ(s.getActiveCentralModules(IO_MODULE_MUT2, list), 0);
     EXPECT_EQ(s.getItem(SystemConfiguration::CENTRAL_MUT2_1).value, -1);
     s.removeUnit(92, -1, true);
     EXPECT_EQ(s.getItem(SystemConfiguration::CENTRAL_MUT2_1 + 1).value, 0);

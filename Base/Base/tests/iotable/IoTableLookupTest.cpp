@@ -303,20 +303,20 @@ TEST(IoTableLookupTest, InitRecordsAreFoundByNetAndModule)
     IoT2InitItem ioT2;
     ioT2.m_lModule = 172;
     ioT2.m_lDiop2Value = 41;
-    f.table.addIoT2Init(ioT2);
+    f.table.initRecords().add(ioT2);
     ResolverInitItem channel;
     channel.m_lNet = 1;
     channel.m_lModule = 30;
     channel.m_lChannel = 33;
     channel.m_bNoWrap = false;
     channel.m_lWrapThreshold = 30000;
-    f.table.addResolverInit(channel);
+    f.table.initRecords().add(channel);
     zel::io::PwmIoInitItem pwm(1, 231);
     pwm.m_channelValues.set(3, 77);
-    f.table.addPwmIoInit(pwm);
+    f.table.initRecords().add(pwm);
 
     IoT2InitItem foundIoT2;
-    ASSERT_TRUE(f.table.findIoT2Init(0, 172, foundIoT2));
+    ASSERT_TRUE(f.table.initRecords().find(0, 172, foundIoT2));
     EXPECT_EQ(41, foundIoT2.m_lDiop2Value);
     ResolverInitItem foundChannel;
     EXPECT_FALSE(f.table.findResolverInit(1, 30, foundChannel, 0));
@@ -324,16 +324,16 @@ TEST(IoTableLookupTest, InitRecordsAreFoundByNetAndModule)
     ASSERT_TRUE(f.table.findResolverInit(1, 30, foundChannel, 33));
     EXPECT_EQ(30000, foundChannel.m_lWrapThreshold);
     zel::io::PwmIoInitItem foundPwm;
-    ASSERT_TRUE(f.table.findPwmIoInit(1, 231, foundPwm));
+    ASSERT_TRUE(f.table.initRecords().find(1, 231, foundPwm));
     EXPECT_EQ(77, foundPwm.getChannelValue(3, 3));
 
     IoT2InitItem other;
     other.m_lModule = 5;
-    EXPECT_FALSE(f.table.findIoT2Init(0, 173, other));
+    EXPECT_FALSE(f.table.initRecords().find(0, 173, other));
     EXPECT_EQ(5, other.m_lModule);
     EXPECT_EQ(-1, other.m_lDiop2Value);
     CommonInitItem common;
-    EXPECT_FALSE(f.table.findCommonInit(0, 172, common));
+    EXPECT_FALSE(f.table.initRecords().find(0, 172, common));
     EXPECT_TRUE(common.m_bStopOnEmergency);
     EXPECT_FALSE(f.table.isCommonInitFlag());
     f.table.setCommonInitFlag();

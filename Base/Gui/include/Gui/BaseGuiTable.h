@@ -72,9 +72,9 @@ private:
     // its rows further right on a small screen.
     template <class View, bool... HeaderFlag>
     void buildStatusPage(long id, const std::vector<std::pair<int, int>>& rows, bool muPage = false);
-    // The status page of an I/O module type (Gui/statuspages/<Name>.h) when
+    // The status page of an I/O module type (StatusPageOf<code>) when
     // its place is the one given: its view's kPageId and kPageRows; none
-    // for void (a type without a page).
+    // for a view void (a type without a page, StatusPageOf.h).
     template <class Page>
     void buildModuleStatusPage(int place);
     // The pages of the node's own MU and application.

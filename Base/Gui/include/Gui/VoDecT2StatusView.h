@@ -9,6 +9,7 @@
 #ifndef GUI_VODECT2STATUSVIEW_H
 #define GUI_VODECT2STATUSVIEW_H
 
+#include "Gui/StatusPageOf.h"
 #include "Gui/VoModuleStatusView.h"
 
 class DecoderStatusWord;
@@ -29,6 +30,14 @@ public:
 protected:
     void readFamily() override;
     bool rowText(int row, ZelStringUC& text) override;
+};
+
+// The type's status page and its place among the status pages
+// (StatusPageOf.h).
+template <>
+struct StatusPageOf<IO_MODULE_DECT2> {
+    typedef VoDecT2StatusView View;
+    static constexpr int kPlace = 3;
 };
 
 #endif

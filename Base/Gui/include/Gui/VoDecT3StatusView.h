@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "Gui/StatusPageOf.h"
 #include "Gui/VoModuleStatusView.h"
 
 class VoDecT3StatusView : public VoModuleStatusView {
@@ -34,6 +35,14 @@ public:
 protected:
     void readFamily() override;
     bool rowText(int row, ZelStringUC& text) override;
+};
+
+// The type's status page and its place among the status pages
+// (StatusPageOf.h).
+template <>
+struct StatusPageOf<IO_MODULE_DECT3> {
+    typedef VoDecT3StatusView View;
+    static constexpr int kPlace = 4;
 };
 
 #endif

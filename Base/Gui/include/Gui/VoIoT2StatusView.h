@@ -20,6 +20,7 @@
 #define GUI_VOIOT2STATUSVIEW_H
 
 #include "Base/VoIoT2StatusInterpreter.h"
+#include "Gui/StatusPageOf.h"
 #include "Gui/VoSharedStatusView.h"
 
 class VoIoT2StatusView : public VoSharedStatusView<VoIoT2StatusInterpreter> {
@@ -34,6 +35,14 @@ public:
 
 protected:
     bool rowText(int row, ZelStringUC& text) override;
+};
+
+// The type's status page and its place among the status pages
+// (StatusPageOf.h).
+template <>
+struct StatusPageOf<IO_MODULE_IOT2> {
+    typedef VoIoT2StatusView View;
+    static constexpr int kPlace = 1;
 };
 
 #endif

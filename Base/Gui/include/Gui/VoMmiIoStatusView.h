@@ -18,6 +18,7 @@
 #ifndef GUI_VOMMIIOSTATUSVIEW_H
 #define GUI_VOMMIIOSTATUSVIEW_H
 
+#include "Gui/StatusPageOf.h"
 #include "Gui/VoLargeStatusView.h"
 
 class VoMmiIoStatusInterpreter;
@@ -44,6 +45,14 @@ protected:
     void subscribeFamily() override;
     void readFamily() override;
     bool rowText(int row, ZelStringUC& text) override;
+};
+
+// The type's status page and its place among the status pages
+// (StatusPageOf.h).
+template <>
+struct StatusPageOf<IO_MODULE_MMIIO> {
+    typedef VoMmiIoStatusView View;
+    static constexpr int kPlace = 7;
 };
 
 #endif

@@ -27,6 +27,7 @@
 
 #include <cstdint>
 
+#include "Gui/StatusPageOf.h"
 #include "Gui/VoBaseStatusView.h"
 
 class VoMuStatusView : public VoBaseStatusView {
@@ -81,6 +82,19 @@ protected:
 
 private:
     static Block& safeBlock();
+};
+
+// The two MU kinds have no status page of their type: the MU page is the
+// node's own (BaseGuiTable::buildStatusPages).
+template <>
+struct StatusPageOf<IO_MODULE_MU> {
+    typedef void View;
+    static constexpr int kPlace = -1;
+};
+template <>
+struct StatusPageOf<IO_MODULE_MUT2> {
+    typedef void View;
+    static constexpr int kPlace = -1;
 };
 
 #endif

@@ -20,6 +20,7 @@
 #define GUI_VOPOWIOSTATUSVIEW_H
 
 #include "Base/VoPowIoStatusInterpreter.h"
+#include "Gui/StatusPageOf.h"
 #include "Gui/VoSharedStatusView.h"
 
 class VoPowIoStatusView : public VoSharedStatusView<VoPowIoStatusInterpreter> {
@@ -34,6 +35,14 @@ public:
 
 protected:
     bool rowText(int row, ZelStringUC& text) override;
+};
+
+// The type's status page and its place among the status pages
+// (StatusPageOf.h).
+template <>
+struct StatusPageOf<IO_MODULE_POWIO> {
+    typedef VoPowIoStatusView View;
+    static constexpr int kPlace = 5;
 };
 
 #endif

@@ -20,6 +20,7 @@
 #define GUI_VOPWMIOSTATUSVIEW_H
 
 #include "Base/VoPwmIoStatusInterpreter.h"
+#include "Gui/StatusPageOf.h"
 #include "Gui/VoSharedStatusView.h"
 
 class VoPwmIoStatusView : public VoSharedStatusView<VoPwmIoStatusInterpreter> {
@@ -34,6 +35,14 @@ public:
 
 protected:
     bool rowText(int row, ZelStringUC& text) override;
+};
+
+// The type's status page and its place among the status pages
+// (StatusPageOf.h).
+template <>
+struct StatusPageOf<IO_MODULE_PWMIO> {
+    typedef VoPwmIoStatusView View;
+    static constexpr int kPlace = 6;
 };
 
 #endif

@@ -13,6 +13,7 @@
 #ifndef GUI_VORESSTATUSVIEW_H
 #define GUI_VORESSTATUSVIEW_H
 
+#include "Gui/StatusPageOf.h"
 #include "Gui/VoModuleStatusView.h"
 
 class VoResStatusInterpreter;
@@ -35,6 +36,14 @@ protected:
     void subscribeFamily() override;
     void readFamily() override;
     bool rowText(int row, ZelStringUC& text) override;
+};
+
+// The type's status page and its place among the status pages
+// (StatusPageOf.h).
+template <>
+struct StatusPageOf<IO_MODULE_RESOLVER> {
+    typedef VoResStatusView View;
+    static constexpr int kPlace = 0;
 };
 
 #endif

@@ -4,7 +4,7 @@
 // silently.
 //
 //     setain, setdin            not supported: a failed check
-//     setres net unit i v       resolver value i (Net::getResolver)
+//     setres net unit i v       resolver value i (Net::get<Resolver>)
 //     setcio_enc net v          the value of the net's position encoder
 //     rs, resstat net unit p v  resolver status byte p
 //     is, iostat net unit p v   status byte p

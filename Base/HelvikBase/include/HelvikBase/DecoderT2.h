@@ -33,6 +33,7 @@
 #include "Base/iomodules/DecT2Layout.h"
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/DecT2Channels.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/SimulatedDecoder.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/oppanel/OpSimPanelType.h"
@@ -151,6 +152,14 @@ struct SimulatedModuleHooksOf<DecoderT2> {
         simhooks::OwnNet::none(),
         simhooks::VersionConfig(DecT2SW_Version::kCfgId),
     };
+};
+
+// How a simulated net keeps the type (NetModuleType.h): its modules, made at
+// place 6 of the net's order; the net's NMT and SYNC frames reach them before
+// the operator units.
+template <>
+struct NetModuleTypeOf<IO_MODULE_DECT2> {
+    typedef NetModuleType<DecoderT2, &NetUnits::unitsDecT2, 6, NetFrames::kBeforeOperatorUnits> Type;
 };
 
 #endif

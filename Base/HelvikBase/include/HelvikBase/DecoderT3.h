@@ -21,6 +21,7 @@
 #include "Base/iomodules/DecT3Layout.h"
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/DecT3Channels.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/SimulatedDecoder.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/oppanel/OpSimPanelType.h"
@@ -128,6 +129,14 @@ struct SimulatedModuleHooksOf<DecoderT3> {
         simhooks::OwnNet::none(),
         simhooks::VersionConfig(DecT3SW_Version::kCfgId),
     };
+};
+
+// How a simulated net keeps the type (NetModuleType.h): its modules, made at
+// place 7 of the net's order; the net's NMT and SYNC frames reach them before
+// the operator units.
+template <>
+struct NetModuleTypeOf<IO_MODULE_DECT3> {
+    typedef NetModuleType<DecoderT3, &NetUnits::unitsDecT3, 7, NetFrames::kBeforeOperatorUnits> Type;
 };
 
 #endif

@@ -54,7 +54,10 @@ public:
 
     // Created held (it starts with OSH_start). The sync provider is made on
     // the central net when that net exists.
-    explicit HvkProcess(std::int32_t ownId = hvk::kHvkProcessId, std::int32_t serverId = hvk::kHvkTcpServerId,
+    // The entries of the requests and answers go through the list given,
+    // which the server has too.
+    explicit HvkProcess(RespMsgList& entries, std::int32_t ownId = hvk::kHvkProcessId,
+                        std::int32_t serverId = hvk::kHvkTcpServerId,
                         ZelStopWatch::TickSource ticks = &OSH_getTickCount);
 
     void run() override;
@@ -79,6 +82,7 @@ private:
 
 
     std::int32_t m_serverId;
+    RespMsgList& m_entries;
     HvkCanSyncProvider* m_syncProvider;
     std::int32_t m_noBooms;
     HvkSignalTable m_table;

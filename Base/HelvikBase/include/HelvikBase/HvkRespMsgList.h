@@ -1,5 +1,6 @@
 // RespMsgList: the signal entries that the HVK server and the HVK process
-// hand each other, one process-wide list under the lock "RespMsgList".
+// hand each other, one list under the lock "RespMsgList", which the
+// request server's start-up (HvkServices) makes and gives to the two.
 // For the lock, set, diagnostic and connect requests the server adds one
 // entry per argument group before it mails the request and the process
 // takes them; for the list, information and value requests the process
@@ -13,8 +14,9 @@
 //
 // The list also keeps the configuration text of request 39 (the observer
 // text, written by the process before it answers, read by the server
-// after the answer: the mail orders the two, no lock) and the two name
-// tables, the IoType names (0..64) and the boom names (ALL, B1M..B4M).
+// after the answer: the mail orders the two, no lock). The two name tables
+// of the entries, the IoType names (0..64) and the boom names (ALL,
+// B1M..B4M), are below it.
 #ifndef HELVIKBASE_HVKRESPMSGLIST_H
 #define HELVIKBASE_HVKRESPMSGLIST_H
 
@@ -54,7 +56,7 @@ struct RespDataBlockList {
 
 class RespMsgList {
 public:
-    static RespMsgList* instance();
+    RespMsgList();
 
     std::uint16_t getCount();
     void add(const RespDataBlock& entry);
@@ -70,25 +72,24 @@ public:
     // The text when valid (else empty) and whether it is.
     bool getObserverText(ZelString& text) const;
 
-    // The IoType name ("" and a failed check outside 0..64).
-    ZelString getIoTypeName(std::int32_t ioType) const;
-    // "ALL", "B1M".."B4M"; "" for another mask.
-    ZelString getBoomName(const BitMask128& mask) const;
-
     RespMsgList(const RespMsgList&) = delete;
     RespMsgList& operator=(const RespMsgList&) = delete;
 
 private:
-    RespMsgList();
-
     ZelMutex m_mutex;
     std::uint16_t m_count;
     ZelList<RespDataBlock> m_entries;
     ZelString m_observerText;
     bool m_observerTextValid;
-
-    template <class T>
-    friend class Singleton;
 };
+
+namespace hvk {
+
+// The IoType name ("" and a failed check outside 0..64).
+ZelString ioTypeName(std::int32_t ioType);
+// "ALL", "B1M".."B4M"; "" for another mask.
+ZelString boomName(const BitMask128& mask);
+
+} // namespace hvk
 
 #endif

@@ -8,10 +8,11 @@
 //     hvk.createRequestServer();    // HvkProcess, then HvkTcpServer
 //     OSH_start();                  // the tasks and processes run
 //
-// The request server's two processes (10032, 10033) are entered in the
-// program's process map as processes of this node. Not in operator-panel
-// mode. First port 0 takes free ports for all three
-// (tests); the request server then greets the update port the status
+// The request server's two processes (10032, 10033) hand each other the
+// entries of requests and answers through one RespMsgList of their own, made
+// with them. They are entered in the program's process map as processes of
+// this node. Not in operator-panel mode. First port 0 takes free ports for all
+// three (tests); the request server then greets the update port the status
 // server got. Everything created lives to the end of the program.
 #ifndef HELVIKBASE_HVKSERVICES_H
 #define HELVIKBASE_HVKSERVICES_H
@@ -25,6 +26,7 @@
 
 class HvkProcess;
 class HvkStatusSrv;
+class RespMsgList;
 class HvkTcpServer;
 
 struct HvkSettings {
@@ -57,6 +59,7 @@ private:
     HvkSettings m_settings;
     ZelStopWatch::TickSource m_ticks;
     HvkStatusSrv* m_statusServer;
+    RespMsgList* m_entries;
     HvkProcess* m_process;
     HvkTcpServer* m_server;
 };

@@ -3,7 +3,7 @@
 // outputs and inputs and the custom I/Os of the central net (slot 0), of
 // each active boom i (slot i + 1) and of slot 1 (used in their place with
 // no active boom), and the global control variables. Items added later are
-// not served. Every operation appends its entries to the RespMsgList or
+// not served. Every operation appends its entries to its RespMsgList or
 // takes the server's entries from it, and runs on the HVK process's thread.
 //
 // Signal names: "IO_INP_" or "IO_OUT_" and the item's name, by the item's
@@ -47,6 +47,9 @@ public:
         ZelString name;
         bool info;
     };
+
+    // The entries go to and come from the list given.
+    explicit HvkSignalTable(RespMsgList& entries) : m_entries(entries) {}
 
     // The prefix of an IoType's signal names ("IO_INP_", "IO_OUT_"; 25
     // "CIO_CV_"); types that the table leaves open take the direction.
@@ -95,6 +98,7 @@ private:
     const NetLists& boomListsOrFirst(std::int32_t i) const;
     std::int32_t listedBooms() const;
 
+    RespMsgList& m_entries;
     std::int32_t m_noBooms = 0;
     NetLists m_central;
     NetLists m_booms[8];

@@ -49,6 +49,7 @@
 
 #include "HelvikBase/HvkMessages.h"
 #include "HelvikBase/HvkProtocol.h"
+#include "HelvikBase/HvkRespMsgList.h"
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
 #include "ZelGeneral/network/ZelTcpServer.h"
@@ -64,8 +65,9 @@ public:
     static constexpr std::size_t kMaxWaitingRequests = 64;
 
     // Created held (it starts with OSH_start); prints "Server mode at
-    // port=%d". Port 0 takes a free one.
-    HvkTcpServer(std::int32_t port, const char* address, std::int32_t updatePort,
+    // port=%d". Port 0 takes a free one. The entries of the requests and
+    // answers go through the list given, which the HVK process has too.
+    HvkTcpServer(RespMsgList& entries, std::int32_t port, const char* address, std::int32_t updatePort,
                  std::int32_t ownId = hvk::kHvkTcpServerId, std::int32_t processId = hvk::kHvkProcessId,
                  ZelStopWatch::TickSource ticks = &OSH_getTickCount, std::int32_t idleTimeoutMs = hvk::kIdleTimeoutMs,
                  std::int32_t frameTimeoutMs = hvk::kFrameTimeoutMs);
@@ -89,6 +91,7 @@ private:
     void sendAll(const std::string& bytes);
     void sendCodeReply(std::uint8_t code);
 
+    RespMsgList& m_entries;
     ZelTcpServer m_listener;
     std::string m_address;
     std::int32_t m_updatePort;

@@ -22,6 +22,7 @@
 #include "Base/iomodules/DccmLayout.h"
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/IoDccmChannels.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "Hw/ZelMutex.h"
 #include "ZelGeneral/database/ZelDataBase.h"
@@ -99,6 +100,13 @@ struct SimulatedModuleHooksOf<IoDccm> {
         simhooks::OwnNet::none(),
         simhooks::VersionConfig::none(),
     };
+};
+
+// How a simulated net keeps the type (NetModuleType.h): its modules, made at
+// place 4 of the net's order; the net's NMT and SYNC frames do not reach them.
+template <>
+struct NetModuleTypeOf<IO_MODULE_IODCCM> {
+    typedef NetModuleType<IoDccm, &NetUnits::unitsDccm, 4, NetFrames::kNone> Type;
 };
 
 #endif

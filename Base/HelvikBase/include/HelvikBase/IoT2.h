@@ -41,6 +41,7 @@
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/IoT2Inputs.h"
 #include "HelvikBase/IoT2Outputs.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/SyncSupervisedModule.h"
 #include "Hw/ZelStopWatch.h"
@@ -151,6 +152,14 @@ struct SimulatedModuleHooksOf<IoT2> {
         simhooks::OwnNet::none(),
         simhooks::VersionConfig::none(),
     };
+};
+
+// How a simulated net keeps the type (NetModuleType.h): its modules, made at
+// place 0 of the net's order; the net's NMT and SYNC frames reach them before
+// the operator units.
+template <>
+struct NetModuleTypeOf<IO_MODULE_IOT2> {
+    typedef NetModuleType<IoT2, &NetUnits::unitsIoT2, 0, NetFrames::kBeforeOperatorUnits> Type;
 };
 
 #endif

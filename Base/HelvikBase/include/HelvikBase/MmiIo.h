@@ -21,6 +21,7 @@
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/MmiIoChannels.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/SdoIoModule.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "ZelGeneral/database/ZelDataBase.h"
@@ -97,6 +98,14 @@ struct SimulatedModuleHooksOf<MmiIo> {
         simhooks::OwnNet::none(),
         simhooks::VersionConfig(MmiIoSW_Version::kCfgId),
     };
+};
+
+// How a simulated net keeps the type (NetModuleType.h): its modules, made at
+// place 3 of the net's order; the net's NMT and SYNC frames reach them after
+// the operator units.
+template <>
+struct NetModuleTypeOf<IO_MODULE_MMIIO> {
+    typedef NetModuleType<MmiIo, &NetUnits::unitsMmiIo, 3, NetFrames::kAfterOperatorUnits> Type;
 };
 
 #endif

@@ -31,11 +31,10 @@
 // mailbox is full misses the frame), then to the custom I/Os and the
 // encoder.
 //
-// get (getIoT2 and its siblings) answers the module of a unit, or for a
-// unit the net lacks the type's fallback object (constructed with the Net,
-// never started) after a failed check (the Net source file, each type's
-// report a line of its own, with the unit); find (findIoT2 and its siblings) answers false
-// without a report.
+// get<Class> answers the module of a unit, or for a unit the net lacks the
+// type's fallback object (constructed with the Net, never started) after a
+// failed check (the Net source file, each type's report a line of its own,
+// with the unit); find answers false without a report.
 //
 // The CAN net of the number must be open before the task runs. A Net holds
 // its tables from construction on and lives to the end of the program.
@@ -73,12 +72,6 @@
 class CanMail;
 class IPeripherialModule;
 
-// clang-format off
-#define KALDER_IO_MODULE_HEADER(Name) HelvikBase/nettypes/Name.h
-// clang-format on
-#include "Base/iomodules/IoModuleTypeHeaders.h"
-#undef KALDER_IO_MODULE_HEADER
-
 // The entries of the types the net simulates as bus modules, the types of
 // the list without the operator units' (void).
 template <class... Types>
@@ -91,7 +84,7 @@ struct NetModuleTypesOf {
 // the net's type maps (Net::anyModuleType) and of its frames: the one list
 // that the type maps, the unit lists, the making of the modules and the
 // look-ups read. Each entry's class has the type code of its list line.
-#define KALDER_NET_TYPE(Name, constant, code, centralPlace) NetType##Name,
+#define KALDER_NET_TYPE(Name, constant, code, centralPlace) NetModuleTypeOf<constant>::Type,
 typedef NetModuleTypesOf<KALDER_IO_MODULE_TYPES(KALDER_NET_TYPE) void>::Tuple NetModuleTypes;
 #undef KALDER_NET_TYPE
 // Whether a type's entry (void: none) has a class of the type code.
@@ -105,7 +98,8 @@ constexpr bool netTypeHasCode(std::int32_t code)
     }
 }
 #define KALDER_NET_TYPE_CODE(Name, constant, code, centralPlace)                                                       \
-    static_assert(netTypeHasCode<NetType##Name>(constant), "the class of NetType" #Name " has another type code");
+    static_assert(netTypeHasCode<NetModuleTypeOf<constant>::Type>(constant),                                           \
+                  "the class of the net's entry of " #Name " has another type code");
 KALDER_IO_MODULE_TYPES(KALDER_NET_TYPE_CODE)
 #undef KALDER_NET_TYPE_CODE
 // Whether a type's entry (void: none) has its class's hooks record
@@ -122,7 +116,8 @@ constexpr bool netTypeHasHooks()
     }
 }
 #define KALDER_NET_TYPE_HOOKS(Name, constant, code, centralPlace)                                                      \
-    static_assert(netTypeHasHooks<NetType##Name>(), "the class of NetType" #Name " declares no hooks record");
+    static_assert(netTypeHasHooks<NetModuleTypeOf<constant>::Type>(),                                                  \
+                  "the class of the net's entry of " #Name " declares no hooks record");
 KALDER_IO_MODULE_TYPES(KALDER_NET_TYPE_HOOKS)
 #undef KALDER_NET_TYPE_HOOKS
 
@@ -201,24 +196,8 @@ public:
         Module::reportMissing(unit);
         return modules.fallback;
     }
-    // The same under each type's name.
-    bool findIoT2(HwUnitNo unit, IoT2*& module) const { return find(unit, module); }
-    bool findResolver(HwUnitNo unit, Resolver*& module) const { return find(unit, module); }
-    bool findPowIo(HwUnitNo unit, PowIo*& module) const { return find(unit, module); }
-    bool findPwmIo(HwUnitNo unit, PwmIo*& module) const { return find(unit, module); }
-    bool findMmiIo(HwUnitNo unit, MmiIo*& module) const { return find(unit, module); }
-    bool findDecoderT2(HwUnitNo unit, DecoderT2*& module) const { return find(unit, module); }
-    bool findDecoderT3(HwUnitNo unit, DecoderT3*& module) const { return find(unit, module); }
     // The operator unit of the type code (13 or 22) and unit.
     bool findMu(std::int32_t typeCode, HwUnitNo unit, OperatorUnit*& module) const;
-    IoT2& getIoT2(HwUnitNo unit) { return get<IoT2>(unit); }
-    Resolver& getResolver(HwUnitNo unit) { return get<Resolver>(unit); }
-    PowIo& getPowIo(HwUnitNo unit) { return get<PowIo>(unit); }
-    PwmIo& getPwmIo(HwUnitNo unit) { return get<PwmIo>(unit); }
-    MmiIo& getMmiIo(HwUnitNo unit) { return get<MmiIo>(unit); }
-    IoDccm& getIoDccm(HwUnitNo unit) { return get<IoDccm>(unit); }
-    DecoderT2& getDecoderT2(HwUnitNo unit) { return get<DecoderT2>(unit); }
-    DecoderT3& getDecoderT3(HwUnitNo unit) { return get<DecoderT3>(unit); }
     // The net's position encoder; null without the encoder flag.
     CustomIoEncoder* getEncoder() const { return m_encoder; }
     // A copy of the map from module name to module.
@@ -257,15 +236,6 @@ private:
     SComItemTable m_scomItems;
     long m_frames;
 };
-
-// The module of the unit on the net through one of the net's look-ups, or
-// null: moduleOf(net, &Net::findIoT2, unit).
-template <class Module>
-Module* moduleOf(const Net& net, bool (Net::*find)(HwUnitNo, Module*&) const, HwUnitNo unit)
-{
-    Module* module = nullptr;
-    return (net.*find)(unit, module) ? module : nullptr;
-}
 
 // The index under which the module information keeps the names of a net's
 // modules: nets 1-4 give 0-3, 5 gives 7, 6-8 give 10-12, every other -1

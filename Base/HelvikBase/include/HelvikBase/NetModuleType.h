@@ -1,10 +1,9 @@
 // What a simulated net keeps of each I/O module type of the list
 // (KALDER_IO_MODULE_TYPES): the unit list of the type's modules on the net
 // (NetUnits) and, for a type the net simulates as bus modules, its entry
-// NetType<Name> (a NetModuleType), which the type's own header
-// nettypes/<Name>.h defines and Net.h includes through the list; a type
-// whose modules are the net's operator units (OperatorUnits.h) has void
-// there.
+// (a NetModuleType), NetModuleTypeOf<code>::Type, which the type's class
+// header specialises and Net.h includes; a type whose modules are the
+// net's operator units (OperatorUnits.h) has void there.
 #ifndef HELVIKBASE_NETMODULETYPE_H
 #define HELVIKBASE_NETMODULETYPE_H
 
@@ -43,5 +42,16 @@ struct NetModuleType {
     static constexpr int kMadeAt = MadeAt;
     static constexpr NetFrames kFrames = Frames;
 };
+
+// The entry of each type of the list by its type code: declared here and
+// never defined, specialised in the type's class header (void for the
+// operator units), so that a type without one is a build error that names
+// it:
+//     template <>
+//     struct NetModuleTypeOf<IO_MODULE_IOT2> {
+//         typedef NetModuleType<IoT2, &NetUnits::unitsIoT2, 0, NetFrames::kBeforeOperatorUnits> Type;
+//     };
+template <IoModuleTypeCode Code>
+struct NetModuleTypeOf;
 
 #endif

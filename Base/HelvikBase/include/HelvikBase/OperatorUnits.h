@@ -26,6 +26,7 @@
 #include "HelvikBase/HeartbeatProducer.h"
 #include "HelvikBase/MuDataItems.h"
 #include "HelvikBase/MuTexts.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/SdeMuGui.h"
 #include "HelvikBase/SyncSupervisedModule.h"
 #include "Hw/os_shell_time.h"
@@ -154,6 +155,18 @@ public:
 class SdeMu : public GuiOperatorUnit {
 public:
     explicit SdeMu(std::int32_t typeCode);
+};
+
+// How a simulated net keeps the types of the operator units
+// (NetModuleType.h): as its operator units of type 13 and 22, not as bus
+// modules.
+template <>
+struct NetModuleTypeOf<IO_MODULE_MU> {
+    typedef void Type;
+};
+template <>
+struct NetModuleTypeOf<IO_MODULE_MUT2> {
+    typedef void Type;
 };
 
 #endif

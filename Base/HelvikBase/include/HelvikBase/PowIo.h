@@ -17,6 +17,7 @@
 #include "Base/iomodules/PowIoLayout.h"
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/ConsoleModuleCommands.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/PowIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
@@ -89,6 +90,14 @@ struct SimulatedModuleHooksOf<PowIo> {
         simhooks::OwnNet::none(),
         simhooks::VersionConfig(PowIoSW_Version::kCfgId),
     };
+};
+
+// How a simulated net keeps the type (NetModuleType.h): its modules, made at
+// place 1 of the net's order; the net's NMT and SYNC frames reach them after
+// the operator units.
+template <>
+struct NetModuleTypeOf<IO_MODULE_POWIO> {
+    typedef NetModuleType<PowIo, &NetUnits::unitsPowIo, 1, NetFrames::kAfterOperatorUnits> Type;
 };
 
 #endif

@@ -18,6 +18,7 @@
 #include "HelvikBase/AnalogInputGroups.h"
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/ConsoleModuleCommands.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/PwmIoChannels.h"
 #include "HelvikBase/SdoIoModule.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
@@ -92,6 +93,14 @@ struct SimulatedModuleHooksOf<PwmIo> {
         simhooks::OwnNet::none(),
         simhooks::VersionConfig(PwmIoSW_Version::kCfgId),
     };
+};
+
+// How a simulated net keeps the type (NetModuleType.h): its modules, made at
+// place 2 of the net's order; the net's NMT and SYNC frames reach them after
+// the operator units.
+template <>
+struct NetModuleTypeOf<IO_MODULE_PWMIO> {
+    typedef NetModuleType<PwmIo, &NetUnits::unitsPwmIo, 2, NetFrames::kAfterOperatorUnits> Type;
 };
 
 #endif

@@ -17,6 +17,7 @@
 #include "HelvikBase/ChannelTypeNames.h"
 #include "HelvikBase/ConsoleModuleCommands.h"
 #include "HelvikBase/HeartbeatProducer.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/ResolverChannels.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/SyncSupervisedModule.h"
@@ -85,6 +86,14 @@ struct SimulatedModuleHooksOf<Resolver> {
         simhooks::OwnNet(5),
         simhooks::VersionConfig(ResolverSW_Version::kCfgId),
     };
+};
+
+// How a simulated net keeps the type (NetModuleType.h): its modules, made at
+// place 5 of the net's order; the net's NMT and SYNC frames reach them before
+// the operator units.
+template <>
+struct NetModuleTypeOf<IO_MODULE_RESOLVER> {
+    typedef NetModuleType<Resolver, &NetUnits::unitsResolver, 5, NetFrames::kBeforeOperatorUnits> Type;
 };
 
 #endif

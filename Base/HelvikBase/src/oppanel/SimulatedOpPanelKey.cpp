@@ -29,9 +29,9 @@ DecoderKey::DecoderKey(std::int32_t netNumber, std::int32_t moduleNumber, std::i
     const std::int32_t index = getModuleIndex(moduleNumber);
     bool found = false;
     if (type == IO_MODULE_DECT2) {
-        found = net->findDecoderT2(static_cast<HwUnitNo>(index), m_decoderT2);
+        found = net->find(static_cast<HwUnitNo>(index), m_decoderT2);
     } else if (type == IO_MODULE_DECT3) {
-        found = net->findDecoderT3(static_cast<HwUnitNo>(index), m_decoderT3);
+        found = net->find(static_cast<HwUnitNo>(index), m_decoderT3);
     } else {
         DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Wrong Decoder type %i on net %i", static_cast<int>(type),
                                          static_cast<int>(netNumber));

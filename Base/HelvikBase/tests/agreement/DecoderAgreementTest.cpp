@@ -52,7 +52,7 @@ struct DecT2Kind {
     {
         ModuleIdentity::setModuleVersion(DecoderT2::kTypeCode, "2.10");
         bus.units.setUnits(UnitFamily::DecT2, -1, {0});
-        DecoderT2& decoder = agreementtest::installUnitZero(bus, &NetUnits::unitsDecT2, "758: 05").getDecoderT2(0);
+        DecoderT2& decoder = agreementtest::installUnitZero(bus, &NetUnits::unitsDecT2, "758: 05").get<DecoderT2>(0);
         agreementtest::runUntilAnswered(bus, decoder, kMessageId, {8, 0x1F});
         return decoder;
     }
@@ -68,7 +68,7 @@ struct DecT2Kind {
         record.m_lSendMode3 = 3;
         record.m_lSendMode4 = 2;
         record.m_lSendMode5 = 3;
-        pair.fsm.table.addDecT2Init(record);
+        pair.fsm.table.initRecords().add(record);
     }
     static std::vector<std::string> recordsFrames() { return {"1D8: 02 01 00 00"}; }
     static constexpr const char* kRecordsFrames = "the digital inputs and nothing else";
@@ -97,7 +97,7 @@ struct DecT3Kind {
     {
         ModuleIdentity::setModuleVersion(DecoderT3::kTypeCode, "2.08");
         bus.units.setUnits(UnitFamily::DecT3, -1, {0});
-        DecoderT3& decoder = agreementtest::installUnitZero(bus, &NetUnits::unitsDecT3, "728: 05").getDecoderT3(0);
+        DecoderT3& decoder = agreementtest::installUnitZero(bus, &NetUnits::unitsDecT3, "728: 05").get<DecoderT3>(0);
         agreementtest::runUntilAnswered(bus, decoder, kMessageId, {8, 0x1F});
         return decoder;
     }
@@ -112,7 +112,7 @@ struct DecT3Kind {
         record.m_lSendMode2 = 2;
         record.m_lSendMode3 = 3;
         record.m_lSendMode4 = 3;
-        pair.fsm.table.addDecT3Init(record);
+        pair.fsm.table.initRecords().add(record);
     }
     static std::vector<std::string> recordsFrames() { return {"1A8: 00 55 00 00 00 00 00 01"}; }
     static constexpr const char* kRecordsFrames = "the one analog group App uses and nothing else";

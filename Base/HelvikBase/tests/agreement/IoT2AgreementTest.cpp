@@ -68,7 +68,7 @@ TEST(IoT2AgreementTest, AppReadsTheInputsOfTheSimulatedModuleItConfigured)
 {
     // IoT2 unit 0 (module 170, node 0x20) on net 0 of the simulated bus.
     helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
-    IoT2& module = agreementtest::installUnitZero(bus, &NetUnits::unitsIoT2, "720: 05").getIoT2(0);
+    IoT2& module = agreementtest::installUnitZero(bus, &NetUnits::unitsIoT2, "720: 05").get<IoT2>(0);
     agreementtest::runUntilAnswered(bus, module, 0x520, {9});
 
     IoT2Pair pair;

@@ -25,7 +25,7 @@ std::vector<CanMail> simulatedResolverFrames(const std::int32_t (&resolvers)[5],
 {
     helviktest::ModuleBus& bus = helviktest::ModuleBus::keptForTheProcess();
     bus.units.setResolverNetUnits({0});
-    Resolver& resolver = agreementtest::installUnitZero(bus, &NetUnits::unitsResolver, "708: 05").getResolver(0);
+    Resolver& resolver = agreementtest::installUnitZero(bus, &NetUnits::unitsResolver, "708: 05").get<Resolver>(0);
     bus.run({&resolver});
     for (int k = 0; k < 4; ++k) {
         resolver.setResolverValue(k, resolvers[k]);

@@ -143,7 +143,7 @@ protected:
         }
         context->start();
         sdotest::resume(fbdSdoServerTasks().at(0)->getTaskIndex());
-        sdotest::resume(net->getIoT2(0).getTaskIndex());
+        sdotest::resume(net->get<IoT2>(0).getTaskIndex());
         sdotest::resume(net->getTaskIndex());
         run(0);
     }
@@ -313,7 +313,7 @@ TEST_F(FbdOverTheBusTest, ADownloadedProgramRunsEveryTenMillisecondsOnTheModules
     peer.send(kFbdBusIoT2Commands, {2, 0, 0, 0x1E, 0, 0, 0, 0});  // outputs 4 to 7
     peer.send(kFbdBusIoT2Output1, {10, 20, 30, 40, 50, 0, 0, 0});
     peer.send(kFbdBusIoT2Output2, {60, 70, 80, 0, 0, 0, 0, 0});
-    IoT2& module = net->getIoT2(0);
+    IoT2& module = net->get<IoT2>(0);
     module.setDigitalInput(0, 1);
     module.setAnalogInput(1, -700);
     ASSERT_TRUE(sdotest::eventually(

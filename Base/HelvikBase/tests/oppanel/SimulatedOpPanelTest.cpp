@@ -160,10 +160,10 @@ TEST_F(SimulatedOpPanelTest, DecoderKeysArePlacedByKeyMapAndPanelMap)
     ASSERT_TRUE(first != nullptr && second != nullptr && unlabelled != nullptr);
     Net* net = nullptr;
     ASSERT_TRUE(Nets::instance()->getNet(0, net));
-    EXPECT_EQ(&net->getDecoderT2(0), first->getDecoderT2());
+    EXPECT_EQ(&net->get<DecoderT2>(0), first->getDecoderT2());
     EXPECT_EQ(0, first->getKeyNumber());
     EXPECT_EQ(nullptr, first->getLed());
-    EXPECT_EQ(&net->getDecoderT2(1), second->getDecoderT2());
+    EXPECT_EQ(&net->get<DecoderT2>(1), second->getDecoderT2());
     EXPECT_EQ(0, second->getKeyNumber());
     EXPECT_EQ(led, second->getLed());
     EXPECT_EQ(1, unlabelled->getKeyNumber());
@@ -207,7 +207,7 @@ TEST_F(SimulatedOpPanelTest, APressedKeyIsInTheDecodersNextFrame)
     PanelKeyMap keyMap;
     SimulatedOpPanel panel(0, DecoderT2::kOpPanel.firstLed);
     panel.addDecoderKey(-1, 0, 0, 0, keyMap);  // position 1 of unit 160
-    DecoderT2& decoder = net.getDecoderT2(0);
+    DecoderT2& decoder = net.get<DecoderT2>(0);
     EXPECT_EQ("758: 05", bus.next());
     bus.run({&decoder});
     ASSERT_TRUE(bus.answers(0x558, {8, 0x1F}));

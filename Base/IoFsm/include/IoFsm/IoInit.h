@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Base/iomodules/IoModuleCodes.h"
 #include "ZelGeneral/mail/ProcessIdent.h"
 
 class IIoModuleOwner;
@@ -22,6 +23,18 @@ class InitDoneFlag;
 // A module class's creator: (owner, net, module number, master).
 typedef std::unique_ptr<IOBase> (*IoModuleCreator)(IIoModuleOwner& owner, std::int32_t net,
                                                    std::int32_t moduleNumber, bool master);
+
+// The creator of each I/O module type of the list (KALDER_IO_MODULE_TYPES)
+// by its type code, which IoInit registers: declared here and never
+// defined, specialised in the header of the type's class (kCreator null
+// for a type without a CAN module object), so that a type without one is a
+// build error that names it:
+//     template <>
+//     struct IoModuleCreatorOf<IO_MODULE_IOT2> {
+//         static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoIoT2>;
+//     };
+template <IoModuleTypeCode Code>
+struct IoModuleCreatorOf;
 
 // The class of a module type code (its description's typeCode,
 // Base/iomodules/IoModuleTypes.h), in place of the one this library

@@ -8,9 +8,18 @@
 #ifndef IOFSM_SERIALMODULE_H
 #define IOFSM_SERIALMODULE_H
 
+#include "IoFsm/IoInit.h"
+
 class IIoModuleOwner;
 class IOFSM;
 
 void createSerialModule(IOFSM& fsm, IIoModuleOwner& owner);
+
+// The serial unit has no CAN module object for IoInit to register
+// (IoInit.h): createSerialModule makes it.
+template <>
+struct IoModuleCreatorOf<IO_MODULE_IODCCM> {
+    static constexpr IoModuleCreator kCreator = nullptr;
+};
 
 #endif

@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT2Layout.h"
+#include "IoFsm/IoInit.h"
 #include "IoFsm/VoDecModule.h"
 #include "IoFsm/VoDecT2InitMessages.h"
 #include "IoFsm/VoDecT2Parts.h"
@@ -68,6 +69,12 @@ private:
     VoDecT2SCom m_scom1;
     VoDecT2InitSCom m_initSCom0;
     VoDecT2InitSCom m_initSCom1;
+};
+
+// The creator IoInit registers for the type (IoInit.h).
+template <>
+struct IoModuleCreatorOf<IO_MODULE_DECT2> {
+    static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoDecT2>;
 };
 
 #endif

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/DecT3Layout.h"
+#include "IoFsm/IoInit.h"
 #include "IoFsm/VoDecModule.h"
 #include "IoFsm/VoDecT3InitMessages.h"
 #include "IoFsm/VoDecT3Parts.h"
@@ -54,6 +55,12 @@ public:
 private:
     void onInputPdo(CanMail& mail) override;
     void updateGroupsWhenAllArrived();
+};
+
+// The creator IoInit registers for the type (IoInit.h).
+template <>
+struct IoModuleCreatorOf<IO_MODULE_DECT3> {
+    static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoDecT3>;
 };
 
 #endif

@@ -96,4 +96,10 @@ private:
     std::int32_t m_moduleNumber;
 };
 
+// The creator IoInit registers for the type (IoInit.h).
+template <>
+struct IoModuleCreatorOf<IO_MODULE_IOT2> {
+    static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoIoT2>;
+};
+
 #endif

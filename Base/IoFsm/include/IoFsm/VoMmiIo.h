@@ -22,6 +22,7 @@
 #include <tuple>
 
 #include "Base/iomodules/MmiIoLayout.h"
+#include "IoFsm/IoInit.h"
 #include "IoFsm/VoCycleParts.h"
 #include "IoFsm/VoMmiIoInit.h"
 #include "IoFsm/VoMmiIoParts.h"
@@ -66,6 +67,12 @@ private:
     VoCycleInput<VoMmiIoAin> m_ain0;
     VoCycleInput<VoMmiIoAin> m_ain1;
     VoCycleInput<VoMmiIoEnc> m_enc;
+};
+
+// The creator IoInit registers for the type (IoInit.h).
+template <>
+struct IoModuleCreatorOf<IO_MODULE_MMIIO> {
+    static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoMmiIo>;
 };
 
 #endif

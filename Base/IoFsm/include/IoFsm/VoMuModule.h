@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Base/iomodules/MuLayout.h"
+#include "IoFsm/IoInit.h"
 #include "IoFsm/VoModule.h"
 #include "IoFsm/VoMuParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -55,10 +56,20 @@ protected:
 std::unique_ptr<IOBase> createMuModuleOfType(std::int32_t moduleType, IIoModuleOwner* owner, std::int32_t net,
                                              std::int32_t moduleNumber, zel::io::IIoTable& table,
                                              DataBaseAccess database = DataBaseAccess());
-// The creators of the two types (IoInit.h, IoFsm/creators/Mu.h and MuT2.h):
+// The creators of the two types (IoInit.h, IoModuleCreatorOf below):
 // the class over the program's table and database.
 std::unique_ptr<IOBase> createMuModule(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber, bool master);
 std::unique_ptr<IOBase> createMuT2Module(IIoModuleOwner& owner, std::int32_t net, std::int32_t moduleNumber,
                                          bool master);
+
+// The creators IoInit registers for the two MU kinds (IoInit.h).
+template <>
+struct IoModuleCreatorOf<IO_MODULE_MU> {
+    static constexpr IoModuleCreator kCreator = &createMuModule;
+};
+template <>
+struct IoModuleCreatorOf<IO_MODULE_MUT2> {
+    static constexpr IoModuleCreator kCreator = &createMuT2Module;
+};
 
 #endif

@@ -23,6 +23,7 @@
 #include <tuple>
 
 #include "Base/iomodules/PowIoLayout.h"
+#include "IoFsm/IoInit.h"
 #include "IoFsm/VoCycleParts.h"
 #include "IoFsm/VoPowIoInit.h"
 #include "IoFsm/VoPowIoParts.h"
@@ -59,6 +60,12 @@ private:
     VoCycleInput<VoPowIoDigin> m_digin;
     VoCycleOutput<VoPowIoOut1> m_out1;
     VoCycleOutput<VoPowIoOut2> m_out2;
+};
+
+// The creator IoInit registers for the type (IoInit.h).
+template <>
+struct IoModuleCreatorOf<IO_MODULE_POWIO> {
+    static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoPowIo>;
 };
 
 #endif

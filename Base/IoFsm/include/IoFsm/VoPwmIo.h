@@ -23,6 +23,7 @@
 #include <tuple>
 
 #include "Base/iomodules/PwmIoLayout.h"
+#include "IoFsm/IoInit.h"
 #include "IoFsm/VoCycleParts.h"
 #include "IoFsm/VoPwmIoInit.h"
 #include "IoFsm/VoPwmIoParts.h"
@@ -63,6 +64,12 @@ private:
     VoCycleInput<VoPwmIoAin> m_ain1;
     VoCycleInput<VoPwmIoDigin> m_digin;
     std::array<std::unique_ptr<VoPwmIoOut>, pwmio::kBlocks> m_blocks;
+};
+
+// The creator IoInit registers for the type (IoInit.h).
+template <>
+struct IoModuleCreatorOf<IO_MODULE_PWMIO> {
+    static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoPwmIo>;
 };
 
 #endif

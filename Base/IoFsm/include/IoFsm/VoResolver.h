@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "Base/iomodules/ResolverLayout.h"
+#include "IoFsm/IoInit.h"
 #include "IoFsm/VoModule.h"
 #include "IoFsm/VoResParts.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -57,6 +58,12 @@ private:
     bool m_resolverReceived;
     bool m_secondReceived;
     bool m_analogReceived;
+};
+
+// The creator IoInit registers for the type (IoInit.h).
+template <>
+struct IoModuleCreatorOf<IO_MODULE_RESOLVER> {
+    static constexpr IoModuleCreator kCreator = &VoResolver::create;
 };
 
 #endif

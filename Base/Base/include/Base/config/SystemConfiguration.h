@@ -107,71 +107,6 @@ public:
     // Another boom is a failed check and an empty list.
     std::int32_t getActiveCentralModules(std::int32_t typeCode, ZelList<std::int32_t>& list) const;
     std::int32_t getActiveBoomModules(std::int32_t typeCode, std::int32_t boom, ZelList<std::int32_t>& list) const;
-    // The same by the types' own names.
-    std::int32_t getActiveCentralResolvers(ZelList<std::int32_t>& list) const
-    {
-        return getActiveCentralModules(IO_MODULE_RESOLVER, list);
-    }
-    std::int32_t getActiveCentralMu(ZelList<std::int32_t>& list) const
-    {
-        return getActiveCentralModules(IO_MODULE_MU, list);
-    }
-    std::int32_t getActiveCentralMuT2(ZelList<std::int32_t>& list) const
-    {
-        return getActiveCentralModules(IO_MODULE_MUT2, list);
-    }
-    std::int32_t getActiveCentralPowIo(ZelList<std::int32_t>& list) const
-    {
-        return getActiveCentralModules(IO_MODULE_POWIO, list);
-    }
-    std::int32_t getActiveCentralPwmIo(ZelList<std::int32_t>& list) const
-    {
-        return getActiveCentralModules(IO_MODULE_PWMIO, list);
-    }
-    std::int32_t getActiveCentralIoT2(ZelList<std::int32_t>& list) const
-    {
-        return getActiveCentralModules(IO_MODULE_IOT2, list);
-    }
-    std::int32_t getActiveCentralDecT2(ZelList<std::int32_t>& list) const
-    {
-        return getActiveCentralModules(IO_MODULE_DECT2, list);
-    }
-    std::int32_t getActiveCentralDecT3(ZelList<std::int32_t>& list) const
-    {
-        return getActiveCentralModules(IO_MODULE_DECT3, list);
-    }
-    std::int32_t getActiveCentralMmiIo(ZelList<std::int32_t>& list) const
-    {
-        return getActiveCentralModules(IO_MODULE_MMIIO, list);
-    }
-    std::int32_t getActiveBoomIoT2(std::int32_t boom, ZelList<std::int32_t>& list) const
-    {
-        return getActiveBoomModules(IO_MODULE_IOT2, boom, list);
-    }
-    std::int32_t getActiveBoomDecT2(std::int32_t boom, ZelList<std::int32_t>& list) const
-    {
-        return getActiveBoomModules(IO_MODULE_DECT2, boom, list);
-    }
-    std::int32_t getActiveBoomDecT3(std::int32_t boom, ZelList<std::int32_t>& list) const
-    {
-        return getActiveBoomModules(IO_MODULE_DECT3, boom, list);
-    }
-    std::int32_t getActiveBoomResolvers(std::int32_t boom, ZelList<std::int32_t>& list) const
-    {
-        return getActiveBoomModules(IO_MODULE_RESOLVER, boom, list);
-    }
-    std::int32_t getActiveBoomPowIo(std::int32_t boom, ZelList<std::int32_t>& list) const
-    {
-        return getActiveBoomModules(IO_MODULE_POWIO, boom, list);
-    }
-    std::int32_t getActiveBoomPwmIo(std::int32_t boom, ZelList<std::int32_t>& list) const
-    {
-        return getActiveBoomModules(IO_MODULE_PWMIO, boom, list);
-    }
-    std::int32_t getActiveBoomMmiIo(std::int32_t boom, ZelList<std::int32_t>& list) const
-    {
-        return getActiveBoomModules(IO_MODULE_MMIIO, boom, list);
-    }
     std::int32_t getDccmApps(ZelList<std::int32_t>& list) const { return m_config4->listDccmApplications(list); }
 
     // Active displays (type 1), active booms (type 0), then 7 when the CCI
@@ -197,8 +132,9 @@ public:
     void disableCci();
     void disableBoom(std::int32_t boom);
     // Marks one unit as not present: boom -1 looks the unit up among the
-    // own entries, else hands it to SystemConfiguration4, 5 and 8 (central
-    // modules); boom 0..3 hands it to SystemConfiguration2 to 8. Refused
+    // own entries, else hands it to the presence configurations that the
+    // descriptions name for their central positions (4, 5 and 8); boom
+    // 0..3 hands it to SystemConfiguration2 to 8. Refused
     // after the configuration was settled unless forced.
     void removeUnit(std::int32_t unit, std::int32_t boom, bool force);
 

@@ -65,4 +65,10 @@ constexpr int kInitValueByte = 3;
 
 } // namespace dccm
 
+// Its entry in the list of descriptions (IoModuleTypes.h).
+template <>
+struct IoModuleDescriptionOf<IO_MODULE_IODCCM> {
+    static constexpr const IoModuleType* kType = &dccm::kType;
+};
+
 #endif

@@ -185,4 +185,10 @@ AnalogIn analogInOf(const std::uint8_t* data);
 
 } // namespace dect2
 
+// Its entry in the list of descriptions (IoModuleTypes.h).
+template <>
+struct IoModuleDescriptionOf<IO_MODULE_DECT2> {
+    static constexpr const IoModuleType* kType = &dect2::kType;
+};
+
 #endif

@@ -157,4 +157,10 @@ LedFeed ledFeedOf(const std::uint8_t* data);
 
 } // namespace dect3
 
+// Its entry in the list of descriptions (IoModuleTypes.h).
+template <>
+struct IoModuleDescriptionOf<IO_MODULE_DECT3> {
+    static constexpr const IoModuleType* kType = &dect3::kType;
+};
+
 #endif

@@ -87,11 +87,12 @@ enum IoType : std::int32_t {
 // in which App creates their module objects and a boom lists its module
 // numbers: X(Name, code constant, type code, place in the central module
 // lists, -1 for none). Each type's description (IoModuleType.h) is its
-// layout's kType (descriptions/<Name>.h); every reader that must handle
+// layout's kType (IoModuleDescriptionOf); every reader that must handle
 // each type expands this list, taking a value of its own for each type
-// from the type's header of that reader, which it includes through the
-// list (IoModuleTypeHeaders.h, IoModuleTypeValues.h: a type without the
-// header or the value does not compile).
+// from its traits template, declared by the reader and never defined,
+// specialised in the type's own header of that reader, which the reader
+// includes by name (IoModuleTypeValues.h: a type without its
+// specialisation is a build error that names it). docs/io.md lists them.
 #define KALDER_IO_MODULE_TYPES(X)                                                                                      \
     X(IoT2, IO_MODULE_IOT2, 12, 0)                                                                                     \
     X(Resolver, IO_MODULE_RESOLVER, 3, 1)                                                                              \

@@ -182,4 +182,15 @@ struct IoModuleType {
     }
 };
 
+// The description of each I/O module type of the list
+// (KALDER_IO_MODULE_TYPES), by its type code: declared here and never
+// defined, specialised in the type's layout header beside its kType, so
+// that a type without one is a build error that names it:
+//     template <>
+//     struct IoModuleDescriptionOf<IO_MODULE_IOT2> {
+//         static constexpr const IoModuleType* kType = &iot2::kType;
+//     };
+template <IoModuleTypeCode Code>
+struct IoModuleDescriptionOf;
+
 #endif

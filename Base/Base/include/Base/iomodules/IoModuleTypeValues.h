@@ -1,10 +1,10 @@
 // A reader's table of one value for every I/O module type of the list
-// (KALDER_IO_MODULE_TYPES), each value defined in the type's own header of
-// the reader (a creator beside the type's class), which the reader includes
-// through the list (IoModuleTypeHeaders.h). The reader makes the table
-// from the list, so that it holds every type, and a type whose header
-// lacks the value does not compile:
-//     #define ENTRY(Name, constant, code, centralPlace) {constant, kCreator##Name},
+// (KALDER_IO_MODULE_TYPES), each value the reader's traits of the type
+// (a template declared by the reader and never defined, specialised in
+// the type's own header of the reader), which the reader includes by name.
+// The reader makes the table from the list, so that it holds every type,
+// and a type without its specialisation is a build error that names it:
+//     #define ENTRY(Name, constant, code, centralPlace) {constant, CreatorOf<constant>::kCreator},
 //     const IoModuleTypeValue<Creator> kCreators[] = {KALDER_IO_MODULE_TYPES(ENTRY)};
 #ifndef BASE_IOMODULES_IOMODULETYPEVALUES_H
 #define BASE_IOMODULES_IOMODULETYPEVALUES_H

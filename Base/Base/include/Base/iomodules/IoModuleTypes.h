@@ -1,7 +1,6 @@
 // Every I/O module type's description (IoModuleType.h), in the order of
 // the list of types (KALDER_IO_MODULE_TYPES, IoModuleCodes.h), each the
-// kIoModuleDescription<Name> of the type's descriptions/<Name>.h (its
-// layout's kType), which the list's source includes through the list: the
+// IoModuleDescriptionOf of the type's layout header (its kType): the
 // order in which App creates their module objects and the system
 // configuration lists a boom's module numbers (the serial I/O unit, which
 // SYSCONF.TXT does not list, last).

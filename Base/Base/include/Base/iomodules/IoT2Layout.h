@@ -220,4 +220,10 @@ inline int groupPositionOf(std::int32_t channel)
 
 } // namespace iot2
 
+// Its entry in the list of descriptions (IoModuleTypes.h).
+template <>
+struct IoModuleDescriptionOf<IO_MODULE_IOT2> {
+    static constexpr const IoModuleType* kType = &iot2::kType;
+};
+
 #endif

@@ -170,4 +170,10 @@ std::int32_t analogGroupOf(const std::uint8_t* data);
 
 } // namespace mmiio
 
+// Its entry in the list of descriptions (IoModuleTypes.h).
+template <>
+struct IoModuleDescriptionOf<IO_MODULE_MMIIO> {
+    static constexpr const IoModuleType* kType = &mmiio::kType;
+};
+
 #endif

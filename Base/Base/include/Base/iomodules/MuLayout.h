@@ -178,4 +178,14 @@ constexpr std::uint8_t kInitFlag = 0x80;
 
 } // namespace mu
 
+// The entries of both kinds in the list of descriptions (IoModuleTypes.h).
+template <>
+struct IoModuleDescriptionOf<IO_MODULE_MU> {
+    static constexpr const IoModuleType* kType = &mu::kType;
+};
+template <>
+struct IoModuleDescriptionOf<IO_MODULE_MUT2> {
+    static constexpr const IoModuleType* kType = &mu::kT2Type;
+};
+
 #endif

@@ -134,4 +134,10 @@ Out2 out2Of(const std::uint8_t* data);
 
 } // namespace powio
 
+// Its entry in the list of descriptions (IoModuleTypes.h).
+template <>
+struct IoModuleDescriptionOf<IO_MODULE_POWIO> {
+    static constexpr const IoModuleType* kType = &powio::kType;
+};
+
 #endif

@@ -145,4 +145,10 @@ std::int32_t analogGroupOf(const std::uint8_t* data);
 
 } // namespace pwmio
 
+// Its entry in the list of descriptions (IoModuleTypes.h).
+template <>
+struct IoModuleDescriptionOf<IO_MODULE_PWMIO> {
+    static constexpr const IoModuleType* kType = &pwmio::kType;
+};
+
 #endif

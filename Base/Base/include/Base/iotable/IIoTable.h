@@ -111,67 +111,17 @@ public:
     virtual bool findPoint(IoType type, std::int32_t connector, std::int32_t& tableId, IoPointLink*& linkA,
                            IoPointLink*& linkB, const IoSignalParent& parent) = 0;
 
-    // The modules' init records (ModuleInitRecords.h); the add and find
-    // operations below are its own under each record type's name. A find
-    // answers the first record of a module (net, module number); false and
-    // the out record untouched when none.
+    // The modules' init records (ModuleInitRecords.h), one list a record
+    // type: initRecords().add(record), initRecords().find(net, module, out).
+    // A find answers the first record of a module (net, module number);
+    // false and the out record untouched when none.
     virtual ModuleInitRecords& initRecords() = 0;
     virtual const ModuleInitRecords& initRecords() const = 0;
-    void addDecoderInit(const DecoderInitItem& item) { initRecords().add(item); }
-    void addDecT2Init(const DecT2InitItem& item) { initRecords().add(item); }
-    void addIoT2Init(const IoT2InitItem& item) { initRecords().add(item); }
-    void addIoDccmInit(const IoDccmInitItem& item) { initRecords().add(item); }
-    void addResolverInit(const ResolverInitItem& item) { initRecords().add(item); }
-    void addMuInit(const MuInitItem& item) { initRecords().add(item); }
-    void addDecT3Init(const DecT3InitItem& item) { initRecords().add(item); }
-    void addPowIoInit(const PowIoInitItem& item) { initRecords().add(item); }
-    void addPwmIoInit(const PwmIoInitItem& item) { initRecords().add(item); }
-    void addMmiIoInit(const MmiIoInitItem& item) { initRecords().add(item); }
-    void addCommonInit(const CommonInitItem& item) { initRecords().add(item); }
-    bool findDecoderInit(std::int32_t net, std::int32_t module, DecoderInitItem& out) const
-    {
-        return initRecords().find(net, module, out);
-    }
-    bool findDecT2Init(std::int32_t net, std::int32_t module, DecT2InitItem& out) const
-    {
-        return initRecords().find(net, module, out);
-    }
-    bool findIoT2Init(std::int32_t net, std::int32_t module, IoT2InitItem& out) const
-    {
-        return initRecords().find(net, module, out);
-    }
-    bool findIoDccmInit(std::int32_t net, std::int32_t module, IoDccmInitItem& out) const
-    {
-        return initRecords().find(net, module, out);
-    }
+    // The resolver channel's record of a module (its m_lChannel).
     bool findResolverInit(std::int32_t net, std::int32_t module, ResolverInitItem& out, std::int32_t channel) const
     {
         return initRecords().find(net, module, out,
                                   [channel](const ResolverInitItem& item) { return item.m_lChannel == channel; });
-    }
-    bool findMuInit(std::int32_t net, std::int32_t module, MuInitItem& out) const
-    {
-        return initRecords().find(net, module, out);
-    }
-    bool findDecT3Init(std::int32_t net, std::int32_t module, DecT3InitItem& out) const
-    {
-        return initRecords().find(net, module, out);
-    }
-    bool findPowIoInit(std::int32_t net, std::int32_t module, PowIoInitItem& out) const
-    {
-        return initRecords().find(net, module, out);
-    }
-    bool findPwmIoInit(std::int32_t net, std::int32_t module, PwmIoInitItem& out) const
-    {
-        return initRecords().find(net, module, out);
-    }
-    bool findMmiIoInit(std::int32_t net, std::int32_t module, MmiIoInitItem& out) const
-    {
-        return initRecords().find(net, module, out);
-    }
-    bool findCommonInit(std::int32_t net, std::int32_t module, CommonInitItem& out) const
-    {
-        return initRecords().find(net, module, out);
     }
 
     // The option set of a channel; with parent.unit -1 the unit set is not

@@ -1,15 +1,13 @@
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorFactory.h"
 
 #include "Base/dftteventreport/modulemonitor/ModuleMonitorCreators.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorIoT2.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorMmiIo.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorPowIo.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorPwmIo.h"
 #include "Base/iomodules/IoModuleTypeValues.h"
 #include "Base/iomodules/IoModuleTypes.h"
 #include "ZelBasic/DebugInfo.h"
-
-// clang-format off
-#define KALDER_IO_MODULE_HEADER(Name) Base/dftteventreport/modulemonitor/creators/Name.h
-// clang-format on
-#include "Base/iomodules/IoModuleTypeHeaders.h"
-#undef KALDER_IO_MODULE_HEADER
 
 namespace zel::dftteventreport::modulemonitor {
 
@@ -22,9 +20,9 @@ bool within(std::int32_t unit, std::int32_t first, std::int32_t last)
     return unit >= first && unit <= last;
 }
 
-// The monitor creator of each type of the list: kModuleMonitorCreator<Name>
-// of the type's creators/<Name>.h.
-#define KALDER_MONITOR_CREATOR_ENTRY(Name, constant, code, centralPlace) {constant, kModuleMonitorCreator##Name},
+// The monitor creator of each type of the list (ModuleMonitorCreators.h).
+#define KALDER_MONITOR_CREATOR_ENTRY(Name, constant, code, centralPlace)                                               \
+    {constant, ModuleMonitorCreatorOf<constant>::kCreator},
 constexpr IoModuleTypeValue<ModuleMonitorCreator> kMonitorCreators[] = {
     KALDER_IO_MODULE_TYPES(KALDER_MONITOR_CREATOR_ENTRY)};
 #undef KALDER_MONITOR_CREATOR_ENTRY

@@ -176,7 +176,7 @@ public:
         keepRunning.m_lNet = net;
         keepRunning.m_lModule = module;
         keepRunning.m_bStopOnEmergency = false;
-        table.addCommonInit(keepRunning);
+        table.initRecords().add(keepRunning);
     }
     // Start, then through the init state into idle.
     void toIdle()

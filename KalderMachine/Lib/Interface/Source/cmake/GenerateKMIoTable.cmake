@@ -206,14 +206,14 @@ foreach(line where IN ZIP_LISTS lines places)
       "the marking is not a schematic designation: ${marking}")
     string(CONCAT call "{\n        DecT2InitItem record;\n        record.m_strModuleKind = \"Dec\";\n        record.m_strMarking = \"${marking}\";\n"
              "        record.m_lKeyboard = 1;\n        record.m_lNet = ${unit};\n        record.m_lModule = ${module};\n"
-             "        table.addDecT2Init(record);\n    }")
+             "        table.initRecords().add(record);\n    }")
   elseif(kind STREQUAL "iot2init")
     km_io_numbers(2 3 4)
     list(GET fields 2 unit)
     list(GET fields 3 module)
     list(GET fields 4 parameter)
     string(CONCAT call "{\n        IoT2InitItem record;\n        record.m_lNet = ${unit};\n        record.m_lModule = ${module};\n"
-             "        record.m_lDiop2Value = ${parameter};\n        table.addIoT2Init(record);\n    }")
+             "        record.m_lDiop2Value = ${parameter};\n        table.initRecords().add(record);\n    }")
   elseif(kind STREQUAL "resolverinit")
     km_io_numbers(2 3 4 5)
     list(GET fields 2 unit)
@@ -222,7 +222,7 @@ foreach(line where IN ZIP_LISTS lines places)
     list(GET fields 5 threshold)
     string(CONCAT call "{\n        ResolverInitItem record;\n        record.m_lNet = ${unit};\n        record.m_lModule = ${module};\n"
              "        record.m_lChannel = ${connector};\n        record.m_bNoWrap = false;\n"
-             "        record.m_lWrapThreshold = ${threshold};\n        table.addResolverInit(record);\n    }")
+             "        record.m_lWrapThreshold = ${threshold};\n        table.initRecords().add(record);\n    }")
   elseif(kind STREQUAL "object")
     km_io_numbers(3 4 7)
     list(GET fields 2 class)

@@ -350,14 +350,14 @@ TEST_F(KMIoTableQuor4Test, ModuleRecordsAndPendingRows)
     int index = 0;
     for (const char* marking : {"D500:1", "D500:2", "D502:1", "D502:2"}) {
         DecT2InitItem record;
-        ASSERT_TRUE(table->findDecT2Init(0, 160 + index, record)) << marking;
+        ASSERT_TRUE(table->initRecords().find(0, 160 + index, record)) << marking;
         EXPECT_EQ(std::string(record.m_strMarking.c_str()), marking);
         EXPECT_EQ(std::string(record.m_strModuleKind.c_str()), "Dec");
         EXPECT_EQ(record.m_lKeyboard, 1);
         ++index;
     }
     IoT2InitItem ioT2;
-    ASSERT_TRUE(table->findIoT2Init(0, 172, ioT2));
+    ASSERT_TRUE(table->initRecords().find(0, 172, ioT2));
     EXPECT_EQ(ioT2.m_lDiop2Value, 41);
     EXPECT_EQ(ioT2.m_lDiop1Value, -1);
     ResolverInitItem resolver;

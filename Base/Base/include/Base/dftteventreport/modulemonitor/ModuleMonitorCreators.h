@@ -1,9 +1,10 @@
 // What the monitor creator of an I/O module type takes and gives: each
-// type of the list (KALDER_IO_MODULE_TYPES) defines its creator
-// kModuleMonitorCreator<Name> in its own header creators/<Name>.h (null for
-// a type whose units get none), which ModuleMonitorFactory includes through
-// the list and calls by the type of a unit's description: a type without
-// its header or its creator does not compile.
+// type of the list (KALDER_IO_MODULE_TYPES) has its creator
+// ModuleMonitorCreatorOf<code>::kCreator, which ModuleMonitorFactory calls
+// by the type of a unit's description: a type with a monitor of its own
+// class specialises it in that monitor's header (ModuleMonitor<Type>.h),
+// the others below (null for a type whose units get none). A type without
+// its specialisation is a build error that names it.
 #ifndef BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULEMONITORCREATORS_H
 #define BASE_DFTTEVENTREPORT_MODULEMONITOR_MODULEMONITORCREATORS_H
 
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "Base/dftteventreport/modulemonitor/ModuleMonitor.h"
+#include "Base/iomodules/IoModuleCodes.h"
 
 namespace zel::dftteventreport::modulemonitor {
 
@@ -49,6 +51,38 @@ std::unique_ptr<IMonitorBase> createOwnMonitor(const ModuleMonitorParts& parts)
 {
     return std::make_unique<Monitor>(parts.db, parts.status<Status>(), parts.settings, parts.handler);
 }
+
+// Declared here and never defined: the creator of each type by its type
+// code.
+template <IoModuleTypeCode Code>
+struct ModuleMonitorCreatorOf;
+
+// The types whose units get the base monitor with supply supervision.
+template <>
+struct ModuleMonitorCreatorOf<IO_MODULE_RESOLVER> {
+    static constexpr ModuleMonitorCreator kCreator = &createSupplyMonitor<ModuleStatusRes>;
+};
+template <>
+struct ModuleMonitorCreatorOf<IO_MODULE_DECT2> {
+    static constexpr ModuleMonitorCreator kCreator = &createSupplyMonitor<ModuleStatusDec>;
+};
+template <>
+struct ModuleMonitorCreatorOf<IO_MODULE_DECT3> {
+    static constexpr ModuleMonitorCreator kCreator = &createSupplyMonitor<ModuleStatusDec>;
+};
+template <>
+struct ModuleMonitorCreatorOf<IO_MODULE_MU> {
+    static constexpr ModuleMonitorCreator kCreator = &createSupplyMonitor<ModuleStatusMu>;
+};
+template <>
+struct ModuleMonitorCreatorOf<IO_MODULE_MUT2> {
+    static constexpr ModuleMonitorCreator kCreator = &createSupplyMonitor<ModuleStatusMu>;
+};
+// The serial I/O unit's units get no monitor.
+template <>
+struct ModuleMonitorCreatorOf<IO_MODULE_IODCCM> {
+    static constexpr ModuleMonitorCreator kCreator = nullptr;
+};
 
 } // namespace zel::dftteventreport::modulemonitor
 

@@ -11,6 +11,7 @@
 
 #include "Base/VoIoT2StatusInterpreter.h"
 #include "Base/dftteventreport/modulemonitor/ModuleMonitor.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorCreators.h"
 
 namespace zel::dftteventreport::modulemonitor {
 
@@ -27,6 +28,13 @@ class ModuleMonitorIo : public ChannelModuleMonitor {
 public:
     ModuleMonitorIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status, const ModuleMonitorSettings& settings,
                     IDFTTEventHandler& handler, ZelStopWatch::TickSource ticks = nullptr);
+};
+
+// The monitor ModuleMonitorFactory makes for a unit of the type
+// (ModuleMonitorCreators.h).
+template <>
+struct ModuleMonitorCreatorOf<IO_MODULE_IOT2> {
+    static constexpr ModuleMonitorCreator kCreator = &createOwnMonitor<ModuleMonitorIo, ModuleStatusIo>;
 };
 
 } // namespace zel::dftteventreport::modulemonitor

@@ -11,6 +11,7 @@
 
 #include "Base/VoMmiIoStatusInterpreter.h"
 #include "Base/dftteventreport/modulemonitor/ModuleMonitor.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorCreators.h"
 
 namespace zel::dftteventreport::modulemonitor {
 
@@ -28,6 +29,13 @@ public:
     ModuleMonitorMmiIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status,
                        const ModuleMonitorSettings& settings, IDFTTEventHandler& handler,
                        ZelStopWatch::TickSource ticks = nullptr);
+};
+
+// The monitor ModuleMonitorFactory makes for a unit of the type
+// (ModuleMonitorCreators.h).
+template <>
+struct ModuleMonitorCreatorOf<IO_MODULE_MMIIO> {
+    static constexpr ModuleMonitorCreator kCreator = &createOwnMonitor<ModuleMonitorMmiIo, ModuleStatusMmiIo>;
 };
 
 } // namespace zel::dftteventreport::modulemonitor

@@ -11,6 +11,7 @@
 
 #include "Base/VoPowIoStatusInterpreter.h"
 #include "Base/dftteventreport/modulemonitor/ModuleMonitor.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorCreators.h"
 
 namespace zel::dftteventreport::modulemonitor {
 
@@ -27,6 +28,13 @@ public:
     ModuleMonitorPowIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status,
                        const ModuleMonitorSettings& settings, IDFTTEventHandler& handler,
                        ZelStopWatch::TickSource ticks = nullptr);
+};
+
+// The monitor ModuleMonitorFactory makes for a unit of the type
+// (ModuleMonitorCreators.h).
+template <>
+struct ModuleMonitorCreatorOf<IO_MODULE_POWIO> {
+    static constexpr ModuleMonitorCreator kCreator = &createOwnMonitor<ModuleMonitorPowIo, ModuleStatusPowIo>;
 };
 
 } // namespace zel::dftteventreport::modulemonitor

@@ -11,6 +11,7 @@
 
 #include "Base/VoPwmIoStatusInterpreter.h"
 #include "Base/dftteventreport/modulemonitor/ModuleMonitor.h"
+#include "Base/dftteventreport/modulemonitor/ModuleMonitorCreators.h"
 
 namespace zel::dftteventreport::modulemonitor {
 
@@ -25,6 +26,13 @@ public:
     ModuleMonitorPwmIo(IDataBaseWrapper& db, std::unique_ptr<IModuleStatus> status,
                        const ModuleMonitorSettings& settings, IDFTTEventHandler& handler,
                        ZelStopWatch::TickSource ticks = nullptr);
+};
+
+// The monitor ModuleMonitorFactory makes for a unit of the type
+// (ModuleMonitorCreators.h).
+template <>
+struct ModuleMonitorCreatorOf<IO_MODULE_PWMIO> {
+    static constexpr ModuleMonitorCreator kCreator = &createOwnMonitor<ModuleMonitorPwmIo, ModuleStatusPwmIo>;
 };
 
 } // namespace zel::dftteventreport::modulemonitor
