@@ -8,12 +8,14 @@ using namespace modulestatus;
 namespace {
 
 constexpr std::uint64_t kMask = 10;
-constexpr std::int32_t kPinALine = 111;
-constexpr std::int32_t kPinBLine = 141;
-constexpr std::int32_t kGroupELine = 159;
-constexpr std::int32_t kGroupFLine = 177;
-constexpr std::int32_t kGroupCLine = 201;
-constexpr std::int32_t kGroupDLine = 225;
+// The fixed source name of the failed checks below.
+const char kVoIoT2StatusInterpreterSource[] = "VoIoT2StatusInterpreter.cpp";
+constexpr std::int32_t kPinACheck = 111;
+constexpr std::int32_t kPinBCheck = 141;
+constexpr std::int32_t kGroupECheck = 159;
+constexpr std::int32_t kGroupFCheck = 177;
+constexpr std::int32_t kGroupCCheck = 201;
+constexpr std::int32_t kGroupDCheck = 225;
 
 } // namespace
 
@@ -54,22 +56,24 @@ void VoIoT2StatusInterpreter::initExclusions(bool local, std::int32_t unit, std:
 
 std::uint32_t VoIoT2StatusInterpreter::getPinABit(long channel, bool ignoreExclusion) const
 {
-    return channelReadable(m_pinAExcluded, channel, kPinChannels, ignoreExclusion, __FILE__, kPinALine)
-               ? bit(m_statusPart1, static_cast<int>(2 * (channel - 1)))
-               : 0;
+    return channelReadable(m_pinAExcluded, channel, kPinChannels, ignoreExclusion, kVoIoT2StatusInterpreterSource,
+                           kPinACheck)
+        ? bit(m_statusPart1, static_cast<int>(2 * (channel - 1)))
+        : 0;
 }
 
 std::uint32_t VoIoT2StatusInterpreter::getPinBBit(long channel, bool ignoreExclusion) const
 {
-    return channelReadable(m_pinBExcluded, channel, kPinChannels, ignoreExclusion, __FILE__, kPinBLine)
-               ? bit(m_statusPart1, static_cast<int>(2 * channel - 1))
-               : 0;
+    return channelReadable(m_pinBExcluded, channel, kPinChannels, ignoreExclusion, kVoIoT2StatusInterpreterSource,
+                           kPinBCheck)
+        ? bit(m_statusPart1, static_cast<int>(2 * channel - 1))
+        : 0;
 }
 
 std::uint32_t VoIoT2StatusInterpreter::groupCdBit(const ZelVector<bool>& excluded, long channel,
                                                   bool ignoreExclusion, int firstBit, std::int32_t line) const
 {
-    if (!channelReadable(excluded, channel, kGroupCdChannels, ignoreExclusion, __FILE__, line)) {
+    if (!channelReadable(excluded, channel, kGroupCdChannels, ignoreExclusion, kVoIoT2StatusInterpreterSource, line)) {
         return 0;
     }
     if (channel == kGroupCdChannels) {
@@ -80,24 +84,26 @@ std::uint32_t VoIoT2StatusInterpreter::groupCdBit(const ZelVector<bool>& exclude
 
 std::uint32_t VoIoT2StatusInterpreter::getGroupCBit(long channel, bool ignoreExclusion) const
 {
-    return groupCdBit(m_groupCExcluded, channel, ignoreExclusion, 24, kGroupCLine);
+    return groupCdBit(m_groupCExcluded, channel, ignoreExclusion, 24, kGroupCCheck);
 }
 
 std::uint32_t VoIoT2StatusInterpreter::getGroupDBit(long channel, bool ignoreExclusion) const
 {
-    return groupCdBit(m_groupDExcluded, channel, ignoreExclusion, 25, kGroupDLine);
+    return groupCdBit(m_groupDExcluded, channel, ignoreExclusion, 25, kGroupDCheck);
 }
 
 std::uint32_t VoIoT2StatusInterpreter::getGroupEBit(long channel, bool ignoreExclusion) const
 {
-    return channelReadable(m_groupEExcluded, channel, kGroupEfChannels, ignoreExclusion, __FILE__, kGroupELine)
-               ? bit(m_statusPart1, static_cast<int>(16 + 2 * (channel - 1)))
-               : 0;
+    return channelReadable(m_groupEExcluded, channel, kGroupEfChannels, ignoreExclusion, kVoIoT2StatusInterpreterSource,
+                           kGroupECheck)
+        ? bit(m_statusPart1, static_cast<int>(16 + 2 * (channel - 1)))
+        : 0;
 }
 
 std::uint32_t VoIoT2StatusInterpreter::getGroupFBit(long channel, bool ignoreExclusion) const
 {
-    return channelReadable(m_groupFExcluded, channel, kGroupEfChannels, ignoreExclusion, __FILE__, kGroupFLine)
-               ? bit(m_statusPart1, static_cast<int>(17 + 2 * (channel - 1)))
-               : 0;
+    return channelReadable(m_groupFExcluded, channel, kGroupEfChannels, ignoreExclusion, kVoIoT2StatusInterpreterSource,
+                           kGroupFCheck)
+        ? bit(m_statusPart1, static_cast<int>(17 + 2 * (channel - 1)))
+        : 0;
 }

@@ -8,9 +8,11 @@ using namespace modulestatus;
 namespace {
 
 // The report lines of the three groups.
-constexpr std::int32_t kTwoBitLine = 75;
-constexpr std::int32_t kOneBitLine = 90;
-constexpr std::int32_t kLastLine = 105;
+// The fixed source name of the failed checks below.
+const char kVoMmiIoStatusInterpreterSource[] = "VoMmiIoStatusInterpreter.cpp";
+constexpr std::int32_t kTwoBitCheck = 75;
+constexpr std::int32_t kOneBitCheck = 90;
+constexpr std::int32_t kLastCheck = 105;
 
 } // namespace
 
@@ -39,21 +41,21 @@ void VoMmiIoStatusInterpreter::initExclusions(bool local, std::int32_t unit, std
 
 std::uint32_t VoMmiIoStatusInterpreter::getTwoBitState(long channel) const
 {
-    return channelIncluded(m_twoBitExcluded, channel, kTwoBitChannels, __FILE__, kTwoBitLine)
-               ? twoBits(m_statusPart1, static_cast<int>(2 * (channel - 1)))
-               : 0;
+    return channelIncluded(m_twoBitExcluded, channel, kTwoBitChannels, kVoMmiIoStatusInterpreterSource, kTwoBitCheck)
+        ? twoBits(m_statusPart1, static_cast<int>(2 * (channel - 1)))
+        : 0;
 }
 
 std::uint32_t VoMmiIoStatusInterpreter::getChannelBit(long channel) const
 {
-    return channelIncluded(m_oneBitExcluded, channel, kOneBitChannels, __FILE__, kOneBitLine)
-               ? bit(m_statusPart1, static_cast<int>(channel + 7))
-               : 0;
+    return channelIncluded(m_oneBitExcluded, channel, kOneBitChannels, kVoMmiIoStatusInterpreterSource, kOneBitCheck)
+        ? bit(m_statusPart1, static_cast<int>(channel + 7))
+        : 0;
 }
 
 std::uint32_t VoMmiIoStatusInterpreter::getLastChannelBit(long channel) const
 {
-    return channelIncluded(m_lastExcluded, channel, kLastChannels, __FILE__, kLastLine)
-               ? bit(m_statusPart1, static_cast<int>(channel + 29))
-               : 0;
+    return channelIncluded(m_lastExcluded, channel, kLastChannels, kVoMmiIoStatusInterpreterSource, kLastCheck)
+        ? bit(m_statusPart1, static_cast<int>(channel + 29))
+        : 0;
 }

@@ -15,8 +15,10 @@ const StatusItem& kPowIoModuleStatusPart2 = powio::kStatusItems[2];
 const StatusItem& kPowIoModuleInfoPart1 = powio::kStatusItems[3];
 const StatusItem& kPowIoModuleInfoPart2 = powio::kStatusItems[4];
 
-constexpr std::int32_t kFirstLine = 86;
-constexpr std::int32_t kSecondLine = 107;
+// The fixed source name of the failed checks below.
+const char kVoPowIoStatusInterpreterSource[] = "VoPowIoStatusInterpreter.cpp";
+constexpr std::int32_t kFirstCheck = 86;
+constexpr std::int32_t kSecondCheck = 107;
 
 } // namespace
 
@@ -50,16 +52,18 @@ void VoPowIoStatusInterpreter::update(bool local, std::int32_t parentIndex, std:
 
 std::uint32_t VoPowIoStatusInterpreter::getTwoBitState(long channel) const
 {
-    return channelReadable(m_firstExcluded, channel, kFirstChannels, false, __FILE__, kFirstLine)
-               ? twoBits(m_status, static_cast<int>(2 * (channel - 1)))
-               : 0;
+    return channelReadable(m_firstExcluded, channel, kFirstChannels, false, kVoPowIoStatusInterpreterSource,
+                           kFirstCheck)
+        ? twoBits(m_status, static_cast<int>(2 * (channel - 1)))
+        : 0;
 }
 
 std::uint32_t VoPowIoStatusInterpreter::getSecondGroupState(long channel) const
 {
-    return channelReadable(m_secondExcluded, channel, kSecondChannels, false, __FILE__, kSecondLine)
-               ? twoBits(m_status, static_cast<int>(14 + 2 * channel))
-               : 0;
+    return channelReadable(m_secondExcluded, channel, kSecondChannels, false, kVoPowIoStatusInterpreterSource,
+                           kSecondCheck)
+        ? twoBits(m_status, static_cast<int>(14 + 2 * channel))
+        : 0;
 }
 
 bool VoPowIoStatusInterpreter::isBit24Set() const

@@ -7,7 +7,9 @@ using namespace modulestatus;
 
 namespace {
 
-constexpr std::int32_t kPwmIoChannelLine = 65;
+// The fixed source name of the failed checks below.
+const char kVoPwmIoStatusInterpreterSource[] = "VoPwmIoStatusInterpreter.cpp";
+constexpr std::int32_t kPwmIoChannelCheck = 65;
 
 } // namespace
 
@@ -24,7 +26,7 @@ void VoPwmIoStatusInterpreter::initExclusions(bool local, std::int32_t unit, std
 
 std::uint32_t VoPwmIoStatusInterpreter::getTwoBitState(long channel) const
 {
-    return channelIncluded(m_excluded, channel, kChannels, __FILE__, kPwmIoChannelLine)
-               ? twoBits(m_statusPart1, static_cast<int>(2 * (channel - 1)))
-               : 0;
+    return channelIncluded(m_excluded, channel, kChannels, kVoPwmIoStatusInterpreterSource, kPwmIoChannelCheck)
+        ? twoBits(m_statusPart1, static_cast<int>(2 * (channel - 1)))
+        : 0;
 }

@@ -23,7 +23,7 @@ namespace {
 
 // The failed-check place of unknown and refused bitmaps.
 const char* const kBitmapFile = "Base/Gfx/SharedSource/IBmp";
-constexpr long kBitmapLine = 90;
+constexpr long kBitmapCheck = 90;
 
 struct BitmapTable {
     std::vector<IBmp> records;
@@ -119,7 +119,7 @@ const GfxDeviceBitmap* bitmapOf(int id, bool report)
     auto found = t.byId.find(id);
     if (found == t.byId.end()) {
         if (report) {
-            reportFailure(kBitmapFile, kBitmapLine, id);
+            reportFailure(kBitmapFile, kBitmapCheck, id);
         }
         return nullptr;
     }
@@ -161,7 +161,7 @@ void gfxLoadBitmaps()
         std::unique_ptr<GfxDeviceBitmap> bitmap = convert(record);
         record.handle = bitmap.get();
         if (bitmap == nullptr) {
-            reportFailure(kBitmapFile, kBitmapLine, record.id);
+            reportFailure(kBitmapFile, kBitmapCheck, record.id);
             continue;
         }
         t.converted.push_back(std::move(bitmap));

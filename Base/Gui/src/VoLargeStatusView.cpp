@@ -125,7 +125,7 @@ void VoLargeStatusView::draw()
         if (m_text[i] == u' ') {
             ++blanks;
         }
-        if ((m_text[i] == u' ' && blanks % kWordsPerLine == 0) || i == n - 1) {
+        if ((m_text[i] == u' ' && blanks % kWordsPerCheck == 0) || i == n - 1) {
             const int length = static_cast<int>(i + 1 - start);
             int w = 0;
             int h = 0;

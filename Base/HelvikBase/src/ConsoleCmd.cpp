@@ -10,8 +10,8 @@
 namespace {
 
 const char kConsoleCmdSource[] = "HelvikBase/Source/ConsoleCmd";
-constexpr std::int32_t kConsoleCmdAnalogLine = 108;
-constexpr std::int32_t kConsoleCmdDigitalLine = 117;
+constexpr std::int32_t kConsoleCmdAnalogCheck = 108;
+constexpr std::int32_t kConsoleCmdDigitalCheck = 117;
 
 struct ConsoleCommandName {
     std::uint32_t code;
@@ -104,10 +104,10 @@ void ConsoleCmd::run(std::int32_t code, Net& net, std::int32_t unit, std::int32_
     const std::uint8_t byte = static_cast<std::uint8_t>(second & 0xFF);
     switch (code) {
     case 29:
-        DebugInfo::reportAssert(kConsoleCmdSource, kConsoleCmdAnalogLine);
+        DebugInfo::reportAssert(kConsoleCmdSource, kConsoleCmdAnalogCheck);
         break;
     case 30:
-        DebugInfo::reportAssert(kConsoleCmdSource, kConsoleCmdDigitalLine);
+        DebugInfo::reportAssert(kConsoleCmdSource, kConsoleCmdDigitalCheck);
         break;
     case 31:
         net.get<Resolver>(unit).setResolverValue(first, second);

@@ -11,10 +11,10 @@
 namespace {
 
 const char kControlVariableSource[] = "ControlVariable";
-constexpr std::int32_t kDWordLine = 72;
-constexpr std::int32_t kBoolLine = 66;
-constexpr std::int32_t kLongLine = 60;
-constexpr std::int32_t kDoubleLine = 54;
+constexpr std::int32_t kDWordCheck = 72;
+constexpr std::int32_t kBoolCheck = 66;
+constexpr std::int32_t kLongCheck = 60;
+constexpr std::int32_t kDoubleCheck = 54;
 constexpr std::int32_t kControlVariableStoragePlace = 7;
 
 // 2 to the power -48.
@@ -37,22 +37,22 @@ ControlVariable::~ControlVariable() = default;
 
 void ControlVariable::setDWord(std::uint32_t)
 {
-    DebugInfo::reportAssert(kControlVariableSource, kDWordLine);
+    DebugInfo::reportAssert(kControlVariableSource, kDWordCheck);
 }
 
 void ControlVariable::setBool(bool)
 {
-    DebugInfo::reportAssert(kControlVariableSource, kBoolLine);
+    DebugInfo::reportAssert(kControlVariableSource, kBoolCheck);
 }
 
 void ControlVariable::setLong(std::int32_t)
 {
-    DebugInfo::reportAssert(kControlVariableSource, kLongLine);
+    DebugInfo::reportAssert(kControlVariableSource, kLongCheck);
 }
 
 void ControlVariable::setDouble(double)
 {
-    DebugInfo::reportAssert(kControlVariableSource, kDoubleLine);
+    DebugInfo::reportAssert(kControlVariableSource, kDoubleCheck);
 }
 
 DataBaseTableItem ControlVariable::makeItem(std::int32_t memoryType) const

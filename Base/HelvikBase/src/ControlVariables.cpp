@@ -13,8 +13,8 @@
 namespace {
 
 const char kControlVariablesSource[] = "ControlVariables";
-constexpr std::int32_t kDuplicateVariableLine = 42;
-constexpr std::int32_t kUnexpectedTypeLine = 177;
+constexpr std::int32_t kDuplicateVariableCheck = 42;
+constexpr std::int32_t kUnexpectedTypeCheck = 177;
 
 std::string numberText(double value)
 {
@@ -45,7 +45,7 @@ void ControlVariables::add(ControlVariable* variable, std::int32_t memoryType)
     }
     const ZelString name(variable->getName());
     if (m_byName.contains(name)) {
-        DebugInfo::reportAssert(kControlVariablesSource, kDuplicateVariableLine);
+        DebugInfo::reportAssert(kControlVariablesSource, kDuplicateVariableCheck);
         return;
     }
     m_byName.insert(name, variable);
@@ -102,8 +102,8 @@ void ControlVariables::restoreFromDatabase()
             break;
         }
         default:
-            DebugInfo::reportAssertFormatted(kControlVariablesSource, kUnexpectedTypeLine, "Unexpected DB item type %i",
-                                             static_cast<int>(variable->getValueType()));
+            DebugInfo::reportAssertFormatted(kControlVariablesSource, kUnexpectedTypeCheck,
+                                             "Unexpected DB item type %i", static_cast<int>(variable->getValueType()));
             break;
         }
     }

@@ -20,9 +20,9 @@
 namespace {
 
 const char kCustomIOSource[] = "CustomIO";
-constexpr std::int32_t kMissingNetLine = 59;
-constexpr std::int32_t kRawMissingNetLine = 89;
-constexpr std::int32_t kRawRegisterLine = 148;
+constexpr std::int32_t kMissingNetCheck = 59;
+constexpr std::int32_t kRawMissingNetCheck = 89;
+constexpr std::int32_t kRawRegisterCheck = 148;
 
 std::atomic<std::int32_t> g_nextRawNode{CustomIO::kFirstRawNode};
 
@@ -62,7 +62,7 @@ CustomIO::CustomIO(std::uint16_t net, std::int32_t node, const BitMask128& machi
       m_raw(false),
       m_alivePrinted(false)
 {
-    begin(kMissingNetLine);
+    begin(kMissingNetCheck);
 }
 
 CustomIO::CustomIO(std::uint16_t net, const BitMask128& machineTypeMask, const BitMask128& boomMask,
@@ -80,7 +80,7 @@ CustomIO::CustomIO(std::uint16_t net, const BitMask128& machineTypeMask, const B
       m_raw(true),
       m_alivePrinted(false)
 {
-    begin(kRawMissingNetLine);
+    begin(kRawMissingNetCheck);
 }
 
 void CustomIO::begin(std::int32_t missingNetLine)
@@ -180,7 +180,7 @@ void CustomIO::update(Observable&) {}
 void CustomIO::registerCanId(std::uint16_t functionCode)
 {
     if (m_raw) {
-        DebugInfo::reportAssert(kCustomIOSource, kRawRegisterLine);
+        DebugInfo::reportAssert(kCustomIOSource, kRawRegisterCheck);
         return;
     }
     if (getMailbox() != nullptr) {

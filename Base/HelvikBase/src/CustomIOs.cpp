@@ -8,7 +8,7 @@
 namespace {
 
 const char kCustomIOsSource[] = "HelvikBase/Source/CustomIOs";
-constexpr std::int32_t kDuplicateCustomIoLine = 53;
+constexpr std::int32_t kDuplicateCustomIoCheck = 53;
 
 const BitMask128& configurationEntry(std::int32_t net)
 {
@@ -38,7 +38,7 @@ void CustomIOs::add(CustomIO* customIo)
         DataBaseTable::instance()->addItem(variable->makeItem(1));
     }
     if (m_nodes.contains(customIo->getUnitNo())) {
-        DebugInfo::reportAssert(kCustomIOsSource, kDuplicateCustomIoLine);
+        DebugInfo::reportAssert(kCustomIOsSource, kDuplicateCustomIoCheck);
         return;
     }
     m_nodes.insert(customIo->getUnitNo(), customIo);

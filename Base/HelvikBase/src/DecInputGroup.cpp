@@ -21,6 +21,6 @@ void DecStatus::start(std::uint16_t net, std::int32_t moduleNumber)
 void DecStatus::configure(const CanMail& init)
 {
     if (!takeTiming(init, m_rules.periodsMessage, m_rules.modesMessage, m_timing, m_rules.periodUnitMs)) {
-        DebugInfo::reportAssertValue(m_rules.source, kDecStatusRefusedLine, init.data[0]);
+        DebugInfo::reportAssertValue(m_rules.source, kDecStatusRefusedCheck, init.data[0]);
     }
 }

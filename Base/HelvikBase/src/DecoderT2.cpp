@@ -15,16 +15,18 @@ template class SimulatedDecoder<DecT2Decoder>;
 namespace {
 
 const char kDecoderT2Source[] = "HelvikBase/Source/DecoderT2";
-constexpr std::int32_t kDecoderT2PostLine = 77;
-constexpr std::int32_t kDecoderT2AnalogLine = 314;
-constexpr std::int32_t kDecoderT2CounterLine = 328;
-constexpr std::int32_t kDecoderT2EncoderLine = 345;
-constexpr std::int32_t kToolPinLine = 407;
+constexpr std::int32_t kDecoderT2PostCheck = 77;
+constexpr std::int32_t kDecoderT2AnalogCheck = 314;
+constexpr std::int32_t kDecoderT2CounterCheck = 328;
+constexpr std::int32_t kDecoderT2EncoderCheck = 345;
+constexpr std::int32_t kToolPinCheck = 407;
 
 } // namespace
 
 DecoderT2::DecoderT2()
-    : SimulatedDecoder(kDecoderT2Source, kDecoderT2PostLine, kDecoderT2AnalogLine), m_serial(), m_out()
+    : SimulatedDecoder(kDecoderT2Source, kDecoderT2PostCheck, kDecoderT2AnalogCheck),
+      m_serial(),
+      m_out()
 {
 }
 
@@ -111,7 +113,7 @@ void DecoderT2::setCounter(std::int32_t index, std::int32_t value)
     } else if (index == 10 || index == 11) {
         counters[2].setValue(index - 10, value);
     } else {
-        DebugInfo::reportAssertValue(kDecoderT2Source, kDecoderT2CounterLine, index);
+        DebugInfo::reportAssertValue(kDecoderT2Source, kDecoderT2CounterCheck, index);
     }
 }
 
@@ -123,7 +125,7 @@ void DecoderT2::setEncoder(std::int32_t index, std::int32_t value)
     } else if (index == 10 || index == 11) {
         m_pinValues.encoders[0].setValue(0, value);
     } else {
-        DebugInfo::reportAssertValue(kDecoderT2Source, kDecoderT2EncoderLine, index);
+        DebugInfo::reportAssertValue(kDecoderT2Source, kDecoderT2EncoderCheck, index);
     }
 }
 
@@ -149,7 +151,7 @@ bool DecoderT2::takeAnalogInput(Net& net, const SimulatedAinItem& item)
         } else if (ioType == VoDecT2CounterIn) {
             net.get<DecoderT2>(item.getUnitNo()).setCounter(channel, item.getValue());
         } else {
-            DebugInfo::reportAssertValue(toolinputs::kSource, kToolPinLine, ioType);
+            DebugInfo::reportAssertValue(toolinputs::kSource, kToolPinCheck, ioType);
         }
     } else {
         return false;

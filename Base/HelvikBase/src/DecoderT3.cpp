@@ -14,13 +14,13 @@ template class SimulatedDecoder<DecT3Decoder>;
 namespace {
 
 const char kDecoderT3Source[] = "HelvikBase/Source/DecoderT3";
-constexpr std::int32_t kDecoderT3PostLine = 68;
-constexpr std::int32_t kDecoderT3AnalogLine = 282;
+constexpr std::int32_t kDecoderT3PostCheck = 68;
+constexpr std::int32_t kDecoderT3AnalogCheck = 282;
 
 } // namespace
 
 DecoderT3::DecoderT3()
-    : SimulatedDecoder(kDecoderT3Source, kDecoderT3PostLine, kDecoderT3AnalogLine),
+    : SimulatedDecoder(kDecoderT3Source, kDecoderT3PostCheck, kDecoderT3AnalogCheck),
       m_digitalOut(),
       m_analogOut()
 {

@@ -35,7 +35,7 @@
 namespace {
 
 const char kGuiTableSource[] = "Base/HelvikBase/Source/GuiTable";
-constexpr int kUnsupportedTypeLine = 981;
+constexpr int kUnsupportedTypeCheck = 981;
 
 constexpr int kDisplays = 3;
 // Main-menu entries of one page: y 60 + 50 e stays above the screen's edge.
@@ -276,7 +276,7 @@ GuiControl* GuiTable::addVariableEditor(Menu* menu, const ControlVariable& varia
         return add<BoolEdit>(menu, kLevel, m_process, item, x, y, -1, align, 0, kBoolAsDigit, false);
     default:
         if (report) {
-            DebugInfo::reportAssert(kGuiTableSource, kUnsupportedTypeLine);
+            DebugInfo::reportAssert(kGuiTableSource, kUnsupportedTypeCheck);
         }
         return nullptr;
     }

@@ -10,7 +10,7 @@
 namespace {
 
 const char kBaseSource[] = "BaseModuleInfo";
-constexpr std::int32_t kUnknownNetLine = 394;
+constexpr std::int32_t kUnknownNetCheck = 394;
 
 // The base's node lists: net 0 central, net 1 the booms.
 std::int32_t nodeListOf(std::int32_t net)
@@ -75,7 +75,7 @@ ZelString HelvikModuleInfo::getNetName(std::int32_t netCode) const
     const bool known = (netCode >= 0 && netCode <= 3) || netCode == controlunit::kCciModule ||
                        (netCode >= controlunit::kFirstDisplayModule && netCode <= controlunit::kFirstDisplayModule + 2);
     if (!known) {
-        DebugInfo::reportAssertValue(kBaseSource, kUnknownNetLine, netCode);
+        DebugInfo::reportAssertValue(kBaseSource, kUnknownNetCheck, netCode);
         return ZelString("UNKNOWN");
     }
     return BaseModuleInfo::getNetName(netCode);

@@ -7,14 +7,14 @@
 namespace {
 
 const char kInputsSource[] = "HelvikBase/Source/Inputs";
-constexpr std::int32_t kAnalogCentralLine = 91;
-constexpr std::int32_t kAnalogOwnNetLine = 110;
-constexpr std::int32_t kAnalogCentralOnlyOnBoomLine = 151;
-constexpr std::int32_t kAnalogBoomLine = 155;
-constexpr std::int32_t kDigitalCentralLine = 230;
-constexpr std::int32_t kDigitalOwnNetLine = 242;
-constexpr std::int32_t kDigitalCentralOnlyOnBoomLine = 282;
-constexpr std::int32_t kDigitalBoomLine = 286;
+constexpr std::int32_t kAnalogCentralCheck = 91;
+constexpr std::int32_t kAnalogOwnNetCheck = 110;
+constexpr std::int32_t kAnalogCentralOnlyOnBoomCheck = 151;
+constexpr std::int32_t kAnalogBoomCheck = 155;
+constexpr std::int32_t kDigitalCentralCheck = 230;
+constexpr std::int32_t kDigitalOwnNetCheck = 242;
+constexpr std::int32_t kDigitalCentralOnlyOnBoomCheck = 282;
+constexpr std::int32_t kDigitalBoomCheck = 286;
 
 // The lines of the failed checks of an input whose type the net does not
 // take: on the central net, on a net of a type's own (of another type), a
@@ -90,7 +90,7 @@ void Inputs::addAnalogInput(SimulatedAinItem* item)
     if (item != nullptr &&
         inputAccepts(
             *item, unitcheck::moduleTypeOf(item->getIoType(), &IoModuleType::analogInputs),
-            Lines{false, kAnalogCentralLine, kAnalogOwnNetLine, kAnalogCentralOnlyOnBoomLine, kAnalogBoomLine})) {
+            Lines{false, kAnalogCentralCheck, kAnalogOwnNetCheck, kAnalogCentralOnlyOnBoomCheck, kAnalogBoomCheck})) {
         m_analog.add(item);
     }
 }
@@ -98,9 +98,9 @@ void Inputs::addAnalogInput(SimulatedAinItem* item)
 void Inputs::addDigitalInput(SimulatedDiginItem* item)
 {
     if (item != nullptr &&
-        inputAccepts(
-            *item, unitcheck::moduleTypeOf(item->getIoType(), &IoModuleType::digitalInputs),
-            Lines{true, kDigitalCentralLine, kDigitalOwnNetLine, kDigitalCentralOnlyOnBoomLine, kDigitalBoomLine})) {
+        inputAccepts(*item, unitcheck::moduleTypeOf(item->getIoType(), &IoModuleType::digitalInputs),
+                     Lines{true, kDigitalCentralCheck, kDigitalOwnNetCheck, kDigitalCentralOnlyOnBoomCheck,
+                           kDigitalBoomCheck})) {
         m_digital.add(item);
     }
 }

@@ -24,7 +24,7 @@ constexpr std::int32_t kIoDccmSyncTrigger = 2;
 // The program's one serial port of the DCCM unit.
 IDDSCom* dccmPort()
 {
-    static IDDSCom* const port = new DDSCom(IoDccm::kPortLine, kIoDccmBaud, 0, 1, 8);
+    static IDDSCom* const port = new DDSCom(IoDccm::kPortCheck, kIoDccmBaud, 0, 1, 8);
     return port;
 }
 

@@ -18,9 +18,9 @@
 namespace {
 
 const char kIoT2Source[] = "HelvikBase/Source/IoT2";
-constexpr std::int32_t kIoT2PostLine = 146;
-constexpr std::int32_t kIoT2AnalogLine = 201;
-constexpr std::int32_t kToolEncoderLine = 348;
+constexpr std::int32_t kIoT2PostCheck = 146;
+constexpr std::int32_t kIoT2AnalogCheck = 201;
+constexpr std::int32_t kToolEncoderCheck = 348;
 
 constexpr std::uint32_t kIoT2InformationPauseMs = 20;
 // One rule of diagnostic bit positions: the connector codes by position j,
@@ -47,7 +47,7 @@ const std::uint8_t kIoT2ModuleStatusStart[IoT2::kReplyLength] = {1, 60, 48, 48, 
 } // namespace
 
 IoT2::IoT2(zel::events::IEventDispatcher* dispatcher)
-    : SyncSupervisedModule(kIoT2Source, kIoT2PostLine, m_heartbeat),
+    : SyncSupervisedModule(kIoT2Source, kIoT2PostCheck, m_heartbeat),
       m_out1(dispatcher),
       m_out2(dispatcher),
       m_encoder(dispatcher),
@@ -216,7 +216,7 @@ void IoT2::setAnalogInput(std::int32_t channel, std::int32_t value)
     } else if (channel >= IoT2AnalogIn::kChannels && channel < 2 * IoT2AnalogIn::kChannels) {
         m_analog[1].setValue(channel - IoT2AnalogIn::kChannels, value);
     } else {
-        DebugInfo::reportAssertValue(kIoT2Source, kIoT2AnalogLine, channel);
+        DebugInfo::reportAssertValue(kIoT2Source, kIoT2AnalogCheck, channel);
     }
 }
 
@@ -268,7 +268,7 @@ bool IoT2::takeAnalogInput(Net& net, const SimulatedAinItem& item)
         if (code == iot2::kEncoderChannels[0] || code == iot2::kEncoderChannels[1]) {
             net.get<IoT2>(item.getUnitNo()).setEncoder(code == iot2::kEncoderChannels[0] ? 0 : 1, value);
         } else {
-            DebugInfo::reportAssertValue(toolinputs::kSource, kToolEncoderLine, code);
+            DebugInfo::reportAssertValue(toolinputs::kSource, kToolEncoderCheck, code);
         }
     } else if (ioType == VoIoT2Counter || ioType == VoIoT2FreqInput) {
         net.get<IoT2>(item.getUnitNo()).setEncoder(2, value);

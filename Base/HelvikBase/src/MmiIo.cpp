@@ -13,12 +13,12 @@
 namespace {
 
 const char kMmiIoSource[] = "HelvikBase/Source/MmiIo";
-constexpr std::int32_t kMmiIoPostLine = 180;
+constexpr std::int32_t kMmiIoPostCheck = 180;
 
 } // namespace
 
 MmiIo::MmiIo()
-    : SdoIoModule(kMmiIoSource, kMmiIoPostLine, {1, 50, 120, 210, 4, 90}, kInitObject, kInitSize),
+    : SdoIoModule(kMmiIoSource, kMmiIoPostCheck, {1, 50, 120, 210, 4, 90}, kInitObject, kInitSize),
       m_out1(),
       m_out2(),
       m_analog()

@@ -13,7 +13,7 @@ namespace {
 const char kNetsSource[] = "Nets";
 constexpr std::int32_t kFirstTwelveBitCode = 23;
 constexpr std::int32_t kSecondTwelveBitCode = 24;
-constexpr std::int32_t kConfigureChannelLine = 128;
+constexpr std::int32_t kConfigureChannelCheck = 128;
 // The word of the boom mask whose bit n stands for boom unit n.
 constexpr int kBoomWord = 2;
 
@@ -143,7 +143,7 @@ void Nets::configureIoT2Channel(std::int32_t slot, std::int32_t unit, std::int32
     } else if (channelCode == kSecondTwelveBitCode) {
         module->setAnalogGroup12Bit(1);
     } else {
-        DebugInfo::reportAssertValue(kNetsSource, kConfigureChannelLine, channelCode);
+        DebugInfo::reportAssertValue(kNetsSource, kConfigureChannelCheck, channelCode);
     }
 }
 

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr std::int32_t kMuPostLine = 59;
-constexpr std::int32_t kGuiMuPostLine = 38;
+constexpr std::int32_t kMuPostCheck = 59;
+constexpr std::int32_t kGuiMuPostCheck = 38;
 
 } // namespace
 
@@ -62,12 +62,13 @@ void OperatorUnit::handle(const CanMail& mail)
 }
 
 TextOperatorUnit::TextOperatorUnit(const char* source, MuVariant variant, std::int32_t typeCode)
-    : PanelOperatorUnit(source, kMuPostLine, variant, typeCode)
+    : PanelOperatorUnit(source, kMuPostCheck, variant, typeCode)
 {
 }
 
 GuiOperatorUnit::GuiOperatorUnit(const char* source, MuVariant variant, std::int32_t typeCode)
-    : PanelOperatorUnit(source, kGuiMuPostLine, variant, typeCode), m_jogDial()
+    : PanelOperatorUnit(source, kGuiMuPostCheck, variant, typeCode),
+      m_jogDial()
 {
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 const char kOutputsSource[] = "HelvikBase/Source/Outputs";
-constexpr std::int32_t kInvalidDigitalOutputLine = 146;
+constexpr std::int32_t kInvalidDigitalOutputCheck = 146;
 constexpr long kDigitalConnectors = 100;
 constexpr long kAnalogConnectors = 50;
 
@@ -65,7 +65,7 @@ void Outputs::addDigitalOutput(SimulatedDigOutItem* item)
         return;
     }
     if (item->getIoType() == VoReResolver) {
-        DebugInfo::reportAssertFormatted(kOutputsSource, kInvalidDigitalOutputLine, "Invalid digital output type");
+        DebugInfo::reportAssertFormatted(kOutputsSource, kInvalidDigitalOutputCheck, "Invalid digital output type");
         return;
     }
     if (outputAccepts(*item, unitcheck::moduleTypeOf(item->getIoType(), &IoModuleType::digitalOutputs))) {

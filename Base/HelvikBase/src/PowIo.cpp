@@ -10,12 +10,12 @@
 namespace {
 
 const char kPowIoSource[] = "HelvikBase/Source/PowIo";
-constexpr std::int32_t kPowIoPostLine = 176;
+constexpr std::int32_t kPowIoPostCheck = 176;
 
 } // namespace
 
 PowIo::PowIo()
-    : SdoIoModule(kPowIoSource, kPowIoPostLine, {1, 240, 120, 120, 210, 4, 0}, kInitObject, kInitSize),
+    : SdoIoModule(kPowIoSource, kPowIoPostCheck, {1, 240, 120, 120, 210, 4, 0}, kInitObject, kInitSize),
       m_out1(),
       m_out2()
 {

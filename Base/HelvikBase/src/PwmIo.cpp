@@ -12,12 +12,12 @@
 namespace {
 
 const char kPwmIoSource[] = "HelvikBase/Source/PwmIo";
-constexpr std::int32_t kPwmIoPostLine = 176;
+constexpr std::int32_t kPwmIoPostCheck = 176;
 
 } // namespace
 
 PwmIo::PwmIo()
-    : SdoIoModule(kPwmIoSource, kPwmIoPostLine, {1, 240, 120, 120, 210, 4, 0}, kInitObject, kInitSize),
+    : SdoIoModule(kPwmIoSource, kPwmIoPostCheck, {1, 240, 120, 120, 210, 4, 0}, kInitObject, kInitSize),
       m_analog(),
       m_out()
 {

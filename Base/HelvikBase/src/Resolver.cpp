@@ -12,12 +12,12 @@
 namespace {
 
 const char kResolverSource[] = "HelvikBase/Source/Resolver";
-constexpr std::int32_t kResolverPostLine = 58;
+constexpr std::int32_t kResolverPostCheck = 58;
 
 } // namespace
 
 Resolver::Resolver()
-    : SyncSupervisedModule(kResolverSource, kResolverPostLine, m_heartbeat),
+    : SyncSupervisedModule(kResolverSource, kResolverPostCheck, m_heartbeat),
       m_values(),
       m_pair(),
       m_analog(),

@@ -12,7 +12,7 @@
 namespace {
 
 const char kSdeMuGuiSource[] = "HelvikBase/Source/SdeMuGui";
-constexpr std::int32_t kSdeMuGuiUnexpectedLine = 69;
+constexpr std::int32_t kSdeMuGuiUnexpectedCheck = 69;
 constexpr std::int32_t kSdeMuGuiCounterModulo = 128;
 
 } // namespace
@@ -78,7 +78,7 @@ void SdeMuGui::setUp(std::uint16_t, std::int32_t module)
 void SdeMuGui::take(const CanMail& frame)
 {
     if (frame.data[0] != m_expected) {
-        DebugInfo::reportAssertFormatted(kSdeMuGuiSource, kSdeMuGuiUnexpectedLine, "Unexpected sub ID %d, wanted %d",
+        DebugInfo::reportAssertFormatted(kSdeMuGuiSource, kSdeMuGuiUnexpectedCheck, "Unexpected sub ID %d, wanted %d",
                                          static_cast<int>(frame.data[0]), static_cast<int>(m_expected));
         return;
     }

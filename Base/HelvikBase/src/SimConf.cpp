@@ -6,7 +6,7 @@
 namespace {
 
 const char kSimConfSource[] = "SimConf";
-constexpr std::int32_t kZeroMachineTypeLine = 40;
+constexpr std::int32_t kZeroMachineTypeCheck = 40;
 
 } // namespace
 
@@ -25,7 +25,7 @@ SimConf::SimConf()
 void SimConf::setMachineType(const BitMask128& mask)
 {
     if (mask.isZero()) {
-        DebugInfo::reportAssertFormatted(kSimConfSource, kZeroMachineTypeLine, "Zero is not a legal machine type");
+        DebugInfo::reportAssertFormatted(kSimConfSource, kZeroMachineTypeCheck, "Zero is not a legal machine type");
         return;
     }
     m_masks[0] = mask;

@@ -11,8 +11,8 @@
 namespace {
 
 const char kSimulatedSComItemSource[] = "HelvikBase/Source/SimulatedSComItem";
-constexpr std::int32_t kCapacityLine = 76;
-constexpr std::int32_t kLengthLine = 102;
+constexpr std::int32_t kCapacityCheck = 76;
+constexpr std::int32_t kLengthCheck = 102;
 
 DataBaseIdent bufferItem()
 {
@@ -37,7 +37,7 @@ SimulatedSComItem::SimulatedSComItem(const ItemDescriptor& descriptor)
 void SimulatedSComItem::setData(const std::uint8_t* data, std::uint8_t length)
 {
     if (data == nullptr || length < 1 || length > kMaxData) {
-        DebugInfo::reportAssert(kSimulatedSComItemSource, kLengthLine);
+        DebugInfo::reportAssert(kSimulatedSComItemSource, kLengthCheck);
         return;
     }
     {
@@ -64,7 +64,7 @@ std::uint8_t SimulatedSComItem::getData(std::uint8_t* out, std::uint8_t capacity
         return 0;
     }
     if (out == nullptr || capacity < length) {
-        DebugInfo::reportAssert(kSimulatedSComItemSource, kCapacityLine);
+        DebugInfo::reportAssert(kSimulatedSComItemSource, kCapacityCheck);
         return 0;
     }
     for (std::int32_t i = 0; i < length; ++i) {

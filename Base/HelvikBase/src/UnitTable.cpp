@@ -6,9 +6,9 @@
 namespace {
 
 const char kUnitTableSource[] = "UnitTable";
-constexpr std::int32_t kConvertLine = 325;
-constexpr std::int32_t kMetricTextLine = 494;
-constexpr std::int32_t kImperialTextLine = 636;
+constexpr std::int32_t kConvertCheck = 325;
+constexpr std::int32_t kMetricTextCheck = 494;
+constexpr std::int32_t kImperialTextCheck = 636;
 
 // Litres per metre of hole to gallons per foot, and bar to psi.
 const double kLitresPerMetre = 0.08051962547761017;
@@ -101,7 +101,7 @@ double UnitTable::toImperial(double value, std::int32_t unitId) const
 {
     const Unit* unit = find(unitId);
     if (unit == nullptr) {
-        DebugInfo::reportAssert(kUnitTableSource, kConvertLine);
+        DebugInfo::reportAssert(kUnitTableSource, kConvertCheck);
         return value;
     }
     return value * unit->factor + unit->offset;
@@ -111,7 +111,7 @@ void UnitTable::unitText(ZelStringUC& text, std::int32_t unitId, bool imperial) 
 {
     const Unit* unit = find(unitId);
     if (unit == nullptr) {
-        DebugInfo::reportAssert(kUnitTableSource, imperial ? kImperialTextLine : kMetricTextLine);
+        DebugInfo::reportAssert(kUnitTableSource, imperial ? kImperialTextCheck : kMetricTextCheck);
         return;
     }
     widen(text, imperial ? unit->imperial : unit->metric);

@@ -8,7 +8,7 @@
 namespace {
 // The site that the reports of a refused local-time conversion name.
 const char kLocalTimeSource[] = "ZelPlatformSpecific.cpp";
-constexpr std::int32_t kLocalTimeLine = 262;
+constexpr std::int32_t kLocalTimeCheck = 262;
 } // namespace
 
 void ZelSystemTime::setTime(std::int64_t secondsSince1970)
@@ -21,7 +21,7 @@ void ZelSystemTime::setTime(std::int64_t secondsSince1970)
     const auto t = static_cast<std::time_t>(secondsSince1970);
     if (static_cast<std::int64_t>(t) != secondsSince1970 || localtime_r(&t, &local) == nullptr ||
         local.tm_year + 1900 < 1 || local.tm_year + 1900 > std::numeric_limits<std::uint16_t>::max()) {
-        DebugInfo::reportAssert(kLocalTimeSource, kLocalTimeLine);
+        DebugInfo::reportAssert(kLocalTimeSource, kLocalTimeCheck);
         return;
     }
     year = static_cast<std::uint16_t>(local.tm_year + 1900);

@@ -9,6 +9,13 @@
 
 namespace rb::drillControl {
 
+namespace {
+
+// The fixed source name of the drive type check.
+constexpr const char* kBuilderSource = "RBRpmAndTorqueCalculatorBuilder.cpp";
+
+} // namespace
+
 RBRpmAndTorqueCalculatorBuilder::RBRpmAndTorqueCalculatorBuilder(
     long driveType, bool useDualPulseRpmSensor, zel::datapoint::IDatapointServer* pDatapointServer,
     zel::events::IEventService* eventService, gearbox::IGearControl* gearControl,
@@ -46,7 +53,7 @@ RBRpmAndTorqueCalculatorBuilder::RBRpmAndTorqueCalculatorBuilder(
         m_pHyd = m_dummy.get();
     } else {
         throw zel::exception::IllegalStateException(
-            __FILE__, 88, "no rotation speed and torque calculation for drive type " + std::to_string(driveType));
+            kBuilderSource, 88, "no rotation speed and torque calculation for drive type " + std::to_string(driveType));
     }
     m_calculator = std::make_unique<RpmAndTorqueCalculator>(
         eventService, drive, pDriveMotorEfficiency, gearControl, torqueLoss,

@@ -7,8 +7,8 @@
 namespace {
 
 const char kSignalSimulatorsSource[] = "SignalSimulators";
-constexpr std::int32_t kSignalAnalogMissingLine = 30;
-constexpr std::int32_t kSignalTwoSensorsMissingLine = 110;
+constexpr std::int32_t kSignalAnalogMissingCheck = 30;
+constexpr std::int32_t kSignalTwoSensorsMissingCheck = 110;
 constexpr std::int32_t kSignalFullOutput = 1500;
 
 } // namespace
@@ -28,7 +28,7 @@ SimulateAnalogControlledAnalogSignal::SimulateAnalogControlledAnalogSignal(
 {
     m_valid = inputs.findAnalogInput(inputId, m_input) && outputs.findAnalogOutputBySignalNumber(outputId, m_output);
     if (!m_valid) {
-        DebugInfo::reportAssertValue(kSignalSimulatorsSource, kSignalAnalogMissingLine, inputId);
+        DebugInfo::reportAssertValue(kSignalSimulatorsSource, kSignalAnalogMissingCheck, inputId);
         return;
     }
     m_output->addObserver(this);
@@ -83,7 +83,7 @@ SimulateDigitalSignalsControlTwoDigitalSensors::SimulateDigitalSignalsControlTwo
               inputs.findDigitalInput(firstSensorId, m_firstSensor) &&
               inputs.findDigitalInput(secondSensorId, m_secondSensor);
     if (!m_valid) {
-        DebugInfo::reportAssertValue(kSignalSimulatorsSource, kSignalTwoSensorsMissingLine, firstSensorId);
+        DebugInfo::reportAssertValue(kSignalSimulatorsSource, kSignalTwoSensorsMissingCheck, firstSensorId);
         return;
     }
     m_firstOutput->addObserver(this);

@@ -5,8 +5,8 @@
 namespace {
 
 const char kVariatedValueSource[] = "VariatedValue";
-constexpr std::int32_t kVariatedValueArgumentsLine = 20;
-constexpr std::int32_t kVariatedValueStepsLine = 70;
+constexpr std::int32_t kVariatedValueArgumentsCheck = 20;
+constexpr std::int32_t kVariatedValueStepsCheck = 70;
 
 } // namespace
 
@@ -23,7 +23,7 @@ VariatedValue::VariatedValue(double value, bool rising, double minimum, double m
 {
     if (maximum < minimum || minimum > value || maximum < value || risingStep < 0 || fallingStep < 0 ||
         lowHold < 0 || highHold < 0) {
-        DebugInfo::reportAssert(kVariatedValueSource, kVariatedValueArgumentsLine);
+        DebugInfo::reportAssert(kVariatedValueSource, kVariatedValueArgumentsCheck);
     }
 }
 
@@ -79,7 +79,7 @@ void VariatedValue::setSteps(double risingStep, double fallingStep, std::int32_t
     m_lowHold = lowHold;
     m_highHold = highHold;
     if (risingStep < 0 || fallingStep < 0 || lowHold < 0 || highHold < 0) {
-        DebugInfo::reportAssert(kVariatedValueSource, kVariatedValueStepsLine);
+        DebugInfo::reportAssert(kVariatedValueSource, kVariatedValueStepsCheck);
     }
 }
 

@@ -7,12 +7,14 @@ namespace rigc::signal {
 
 namespace {
 
+// The fixed source name of the order and cut-off checks.
+constexpr const char* kButterworthLowPassSource = "ButterworthLowPass.cpp";
 constexpr double kButterworthSqrt2Times4 = 5.656854249492381;
 
 std::uint32_t checkedLowPassOrder(std::uint32_t order)
 {
     if (!(order <= 2u)) {
-        throw zel::assert::AssertLessEqualFailure<std::uint32_t>(__FILE__, 26, "order", order, 2u);
+        throw zel::assert::AssertLessEqualFailure<std::uint32_t>(kButterworthLowPassSource, 26, "order", order, 2u);
     }
     return order;
 }
@@ -29,7 +31,8 @@ void ButterworthLowPass::setCutoff(const double& wc)
 {
     const double value = wc;
     if (0.0 > value || value > 1.0) {
-        throw zel::assert::AssertWithinIntervalFailure<double>(__FILE__, 140, "wc", value, 0.0, 1.0, false, false);
+        throw zel::assert::AssertWithinIntervalFailure<double>(kButterworthLowPassSource, 140, "wc", value, 0.0, 1.0,
+                                                               false, false);
     }
     m_wc = value;
     if (order() == 1u) {

@@ -9,6 +9,8 @@ namespace {
 // The coefficient constructor reports its length check under the header's
 // name, where that constructor was first written.
 constexpr const char* kFirFilterHeader = "FirFilter.h";
+// The length constructor reports its check under the source's own name.
+constexpr const char* kFirFilterSource = "FirFilter.cpp";
 
 std::uint32_t checkedFirLength(std::uint32_t length, const char* file, int line)
 {
@@ -21,7 +23,7 @@ std::uint32_t checkedFirLength(std::uint32_t length, const char* file, int line)
 } // namespace
 
 FirFilter::FirFilter(std::uint32_t length)
-    : m_length(checkedFirLength(length, __FILE__, 29)),
+    : m_length(checkedFirLength(length, kFirFilterSource, 29)),
       m_b(m_length, 0.0),
       m_z(m_length + 2u, 0.0),
       m_y(0.0)

@@ -38,6 +38,7 @@ TEST(ButterworthLowPassTest, RefusesOrdersOutsideOneToTwo)
     } catch (const zel::assert::AssertLessEqualFailure<std::uint32_t>& failure) {
         EXPECT_EQ("order", failure.getVariableName());
         EXPECT_EQ(3u, failure.getValue());
+        EXPECT_STREQ("ButterworthLowPass.cpp", failure.getFile());
         EXPECT_EQ(26, failure.getLine());
     }
 }
@@ -126,6 +127,7 @@ TEST(ButterworthLowPassTest, RefusesCutoffsOutsideTheClosedInterval)
         } catch (const zel::assert::AssertWithinIntervalFailure<double>& failure) {
             EXPECT_EQ("wc", failure.getVariableName());
             EXPECT_DOUBLE_EQ(wc, failure.getValue());
+            EXPECT_STREQ("ButterworthLowPass.cpp", failure.getFile());
             EXPECT_EQ(140, failure.getLine());
         }
     }

@@ -59,6 +59,7 @@ TEST(FirFilterTest, RefusesLengthZeroAndShortCoefficients)
     } catch (const zel::assert::AssertGreaterFailure<std::uint32_t>& failure) {
         EXPECT_EQ("length", failure.getVariableName());
         EXPECT_EQ(0u, failure.getValue());
+        EXPECT_STREQ("FirFilter.cpp", failure.getFile());
         EXPECT_EQ(29, failure.getLine());
     }
     try {

@@ -13,7 +13,7 @@ namespace zel::eventreport {
 namespace {
 
 constexpr const char* kEventReportingSource = "Base\\Base\\Source\\IReport";
-constexpr std::int32_t kDuplicateListenerLine = 265;
+constexpr std::int32_t kDuplicateListenerCheck = 265;
 
 void reportToProgram(std::int32_t eventId)
 {
@@ -103,7 +103,7 @@ void EventReporting::registerReportListener(const ProcessIdent& ident)
     MutexLock lock(m_lock);
     for (const ProcessIdent& listener : m_listeners) {
         if (listener == ident) {
-            DebugInfo::reportAssert(kEventReportingSource, kDuplicateListenerLine);
+            DebugInfo::reportAssert(kEventReportingSource, kDuplicateListenerCheck);
             return;
         }
     }

@@ -49,7 +49,8 @@ TEST(ModuleMonitorFactoryTest, TheMonitorOfEachUnitNumber)
         }
         EXPECT_EQ(checks.files().size(), c.failedCheck ? 2U : 0U) << c.unit;
         if (c.failedCheck) {
-            EXPECT_EQ(checks.files()[0], "ModuleMonitorFactory.cpp(" + std::to_string(c.unit) + ")");
+            EXPECT_EQ(checks.reports()[0].file, "ModuleMonitorFactory(" + std::to_string(c.unit) + ")");
+            EXPECT_EQ(checks.reports()[0].line, 181);
         }
     }
 }

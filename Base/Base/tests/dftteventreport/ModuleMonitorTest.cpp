@@ -141,8 +141,9 @@ TEST(AlarmControlTest, DelayHysteresisAndWindow)
     FailedChecks checks;
     AlarmControl wrong(7, -3, 0, 0.0, 0.0, 0.0, &ManualTickCount::ticks);
     EXPECT_FALSE(wrong.check(1.0));
-    ASSERT_EQ(checks.files().size(), 1U);
-    EXPECT_NE(checks.files()[0].find("AlarmControl.cpp"), std::string::npos);
+    ASSERT_EQ(checks.reports().size(), 1U);
+    EXPECT_EQ(checks.reports()[0].file, "AlarmControl");
+    EXPECT_EQ(checks.reports()[0].line, 95);
 }
 
 TEST_F(ModuleMonitorTest, AliveStoppedAndSupplyAlarmsOnAManualClock)

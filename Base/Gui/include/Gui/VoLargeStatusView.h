@@ -20,7 +20,7 @@
 
 class VoLargeStatusView : public VoModuleStatusView {
 public:
-    static constexpr int kWordsPerLine = 8;
+    static constexpr int kWordsPerCheck = 8;
 
     struct Request {
         int boomItem;

@@ -42,9 +42,9 @@
 
 // The lines of the failed checks under the decoder's source: a value index
 // out of range, a message a group or the status frame does not take.
-constexpr std::int32_t kDecValueLine = 12;
-constexpr std::int32_t kDecRefusedLine = 28;
-constexpr std::int32_t kDecStatusRefusedLine = 151;
+constexpr std::int32_t kDecValueCheck = 12;
+constexpr std::int32_t kDecRefusedCheck = 28;
+constexpr std::int32_t kDecStatusRefusedCheck = 151;
 
 // The failed checks of a decoder's channels and the init messages that time them.
 struct DecInputRules {
@@ -153,7 +153,7 @@ template <int N>
 void DecInputGroup<N>::setValue(std::int32_t index, std::int32_t value)
 {
     if (index < 0 || index >= N) {
-        DebugInfo::reportAssertValue(m_messages.source, kDecValueLine, index);
+        DebugInfo::reportAssertValue(m_messages.source, kDecValueCheck, index);
         return;
     }
     m_values[index] = value;
@@ -169,7 +169,7 @@ bool DecInputGroup<N>::takeTiming(const CanMail& init, const InputTiming& timing
 template <int N>
 void DecInputGroup<N>::refuse(const CanMail& init) const
 {
-    DebugInfo::reportAssertValue(m_messages.source, kDecRefusedLine, init.data[0]);
+    DebugInfo::reportAssertValue(m_messages.source, kDecRefusedCheck, init.data[0]);
 }
 
 template <class AnalogIn, void (*Put)(const AnalogIn&, std::uint8_t*)>

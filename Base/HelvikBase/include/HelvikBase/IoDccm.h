@@ -41,7 +41,7 @@ public:
     static void reportMissing(HwUnitNo unit);
     static constexpr std::int32_t kPriority = 39;
     static constexpr int kBufferSize = 64;
-    static constexpr std::int32_t kPortLine = 1;
+    static constexpr std::int32_t kPortCheck = 1;
     static constexpr std::uint32_t kIdleMs = 500;
 
     IoDccm();

@@ -14,8 +14,8 @@ namespace helvikbase::fbd {
 namespace {
 
 const char kFbdTransferFileSource[] = "HelvikBase/Source/fbd/FbdTransferFile";
-constexpr std::int32_t kFbdTransferUnreadableLine = 40;
-constexpr std::int32_t kFbdTransferOtherFileLine = 50;
+constexpr std::int32_t kFbdTransferUnreadableCheck = 40;
+constexpr std::int32_t kFbdTransferOtherFileCheck = 50;
 
 bool fbdTransferFileParse(const ZelString& text, ZelFileInfo& info)
 {
@@ -62,12 +62,12 @@ ZelFile* FbdTransferFile::select(std::int32_t dataItemId)
                                m_description);
     ZelFileInfo parsed;
     if (!ok || !fbdTransferFileParse(m_description, parsed)) {
-        DebugInfo::reportAssert(kFbdTransferFileSource, kFbdTransferUnreadableLine);
+        DebugInfo::reportAssert(kFbdTransferFileSource, kFbdTransferUnreadableCheck);
         return nullptr;
     }
     if (parsed.getFileType() != FILE_TYPE_RAM || parsed.getDisk() != m_named.getDisk() ||
         !fbdTransferFileSameName(parsed.getName(), m_named.getName())) {
-        DebugInfo::reportAssert(kFbdTransferFileSource, kFbdTransferOtherFileLine);
+        DebugInfo::reportAssert(kFbdTransferFileSource, kFbdTransferOtherFileCheck);
         return nullptr;
     }
     m_fileInfo = parsed;

@@ -11,7 +11,7 @@ namespace helvikbase::fbd {
 
 namespace {
 const char kSDODownLoadFBDObserverSource[] = "HelvikBase/Source/fbd/SDODownLoadFBDObserver";
-constexpr std::int32_t kTooLongLine = 60;
+constexpr std::int32_t kTooLongCheck = 60;
 } // namespace
 
 SDODownLoadFBDObserver::SDODownLoadFBDObserver(std::uint16_t net, std::int32_t moduleNumber,
@@ -29,7 +29,7 @@ void SDODownLoadFBDObserver::transferDone(const zel::can_open::CanOpenServerDict
     const std::uint32_t size = file->getSize();
     if (size > helvikfbd::kFbdMaxCommandSize) {
         file->remove();
-        DebugInfo::reportAssertValue(kSDODownLoadFBDObserverSource, kTooLongLine, static_cast<std::int32_t>(size));
+        DebugInfo::reportAssertValue(kSDODownLoadFBDObserverSource, kTooLongCheck, static_cast<std::int32_t>(size));
         return;
     }
     std::vector<std::uint8_t> bytes(size);

@@ -13,8 +13,8 @@
 namespace {
 
 const char* const kOpSimSource = "HelvikBase/Source/OpSim";
-constexpr std::int32_t kUnknownAxisLine = 73;
-constexpr std::int32_t kUnknownDigitalAxisLine = 90;
+constexpr std::int32_t kUnknownAxisCheck = 73;
+constexpr std::int32_t kUnknownDigitalAxisCheck = 90;
 constexpr long kPanelCodeCapacity = 8;
 constexpr long kPanelCapacity = 4;
 constexpr std::int32_t kSelectedLeverElements = 4;
@@ -88,7 +88,7 @@ void OpSim::addLeverAxis(std::int32_t panel, const ZelString& lever, const ZelSt
                          std::int32_t middleSignal, std::int32_t twinSignal, std::int32_t inverted)
 {
     std::int32_t index = 0;
-    if (SimulatedOpPanel* found = axisPanel(panel, axis, kUnknownAxisLine, index)) {
+    if (SimulatedOpPanel* found = axisPanel(panel, axis, kUnknownAxisCheck, index)) {
         found->addLeverAxis(lever, index, mainSignal, middleSignal, twinSignal, inverted != 0);
     }
 }
@@ -97,7 +97,7 @@ void OpSim::addDigitalLeverAxis(std::int32_t panel, const ZelString& lever, cons
                                 std::int32_t positiveSignal, std::int32_t negativeSignal, std::int32_t inverted)
 {
     std::int32_t index = 0;
-    if (SimulatedOpPanel* found = axisPanel(panel, axis, kUnknownDigitalAxisLine, index)) {
+    if (SimulatedOpPanel* found = axisPanel(panel, axis, kUnknownDigitalAxisCheck, index)) {
         found->addDigitalLeverAxis(lever, index, positiveSignal, negativeSignal, inverted != 0);
     }
 }

@@ -11,11 +11,13 @@
 // source in one of two ways: the file and line of the check (__FILE__, or
 // the file's own name that the file declares once at its top, with
 // __LINE__), or, where the report is a fixed text that leaves the program,
-// a fixed source name with a fixed line, both constants. Another file's
-// name never goes with __LINE__: that line would be of this file, and move
-// with every edit of it.
+// a fixed source name with a fixed number in the line field, both
+// constants. The fixed numbers are named k...Check: they are the check's
+// fixed id, no line of this file. Another file's name never goes with
+// __LINE__: that line would be of this file, and move with every edit of
+// it; and __FILE__ never goes with a fixed number, which is no line of it.
 //     if (index < 0) { DebugInfo::reportAssert(__FILE__, __LINE__); return false; }
-//     DebugInfo::reportAssertValue(kSource, kRefusedLine, index);
+//     DebugInfo::reportAssertValue(kSource, kRefusedCheck, index);
 #ifndef ZELBASIC_DEBUGINFO_H
 #define ZELBASIC_DEBUGINFO_H
 

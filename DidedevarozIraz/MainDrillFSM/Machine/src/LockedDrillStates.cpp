@@ -350,8 +350,9 @@ void DSSDrillFeedAndRota::jam(int kind)
         return;
     }
     if (kind != 1) {
-        DebugInfo::reportAssert(kLockedDrillSource, m_forward ? DSSDrillForwardFeedAndRota::kJamKindAssertLine
-                                                              : DSSDrillBackwardFeedAndRota::kJamKindAssertLine);
+        DebugInfo::reportAssert(kLockedDrillSource,
+                                m_forward ? DSSDrillForwardFeedAndRota::kJamKindAssertCheck
+                                          : DSSDrillBackwardFeedAndRota::kJamKindAssertCheck);
     }
     if (antiJam->isAntiJamOn()) {
         antiJam->setResumeMode(resume);

@@ -6,7 +6,8 @@
 namespace zel::dftteventreport::modulemonitor {
 
 namespace {
-constexpr std::int32_t kModeLine = 95;
+const char kAlarmControlSource[] = "AlarmControl";
+constexpr std::int32_t kModeCheck = 95;
 } // namespace
 
 AlarmControl::AlarmControl(long mode, long alarmId, long delay, double hysteresis, double lowLimit, double highLimit,
@@ -40,7 +41,7 @@ bool AlarmControl::check(double value)
         return low || high;
     }
     default:
-        DebugInfo::reportAssert(__FILE__, kModeLine);
+        DebugInfo::reportAssert(kAlarmControlSource, kModeCheck);
         return false;
     }
 }

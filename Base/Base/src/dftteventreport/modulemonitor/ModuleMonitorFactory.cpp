@@ -13,7 +13,8 @@ namespace zel::dftteventreport::modulemonitor {
 
 namespace {
 
-constexpr std::int32_t kUnknownUnitLine = 181;
+const char kModuleMonitorFactorySource[] = "ModuleMonitorFactory";
+constexpr std::int32_t kUnknownUnitCheck = 181;
 
 bool within(std::int32_t unit, std::int32_t first, std::int32_t last)
 {
@@ -45,7 +46,7 @@ std::unique_ptr<IMonitorBase> ModuleMonitorFactory::createMonitor(std::int32_t u
         return create({m_db, m_settings, m_handler, unitNo, parentUnitNo, local, m_unitStatus, m_statusDb});
     }
     if (!(within(unitNo, 0, 4) || unitNo == 7 || within(unitNo, 10, 13))) {
-        DebugInfo::reportAssertValue(__FILE__, kUnknownUnitLine, unitNo);
+        DebugInfo::reportAssertValue(kModuleMonitorFactorySource, kUnknownUnitCheck, unitNo);
     }
     return nullptr;
 }

@@ -10,7 +10,7 @@
 namespace {
 
 const char kAliveReceiverTaskSource[] = "AliveReceiverTask";
-constexpr std::int32_t kLengthLine = 53;
+constexpr std::int32_t kLengthCheck = 53;
 constexpr std::uint8_t kToggleBitOff = 0x7F;
 
 } // namespace
@@ -35,7 +35,7 @@ void AliveReceiverTask::take(UnitStatusCollection& collection, CanMail& mail)
         collection.setAlive(makeUnitId(mail.data[1], mail.module), mail.data[0]);
         break;
     default:
-        DebugInfo::reportAssert(kAliveReceiverTaskSource, kLengthLine);
+        DebugInfo::reportAssert(kAliveReceiverTaskSource, kLengthCheck);
         break;
     }
 }

@@ -15,11 +15,11 @@
 namespace {
 
 const char kCanSource[] = "Can";
-constexpr std::int32_t kRegisterClashLine = 125;
-constexpr std::int32_t kIdentifierRangeLine = 470;
-constexpr std::int32_t kRawFullLine = 488;
-constexpr std::int32_t kMailFullLine = 500;
-constexpr std::int32_t kBitRateLine = 802;
+constexpr std::int32_t kRegisterClashCheck = 125;
+constexpr std::int32_t kIdentifierRangeCheck = 470;
+constexpr std::int32_t kRawFullCheck = 488;
+constexpr std::int32_t kMailFullCheck = 500;
+constexpr std::int32_t kBitRateCheck = 802;
 
 constexpr std::uint32_t kNodesPerFunction = 128;
 
@@ -133,12 +133,12 @@ void Can::deliver(const DDCanFrame& frame)
         if (m_mode.extended) {
             // Nothing registers on a 29-bit net.
             if (frame.id > kMaxExtendedIdentifier) {
-                DebugInfo::reportAssert(kCanSource, kIdentifierRangeLine);
+                DebugInfo::reportAssert(kCanSource, kIdentifierRangeCheck);
             }
             return;
         }
         if (frame.id >= static_cast<std::uint32_t>(kIdentifiers)) {
-            DebugInfo::reportAssert(kCanSource, kIdentifierRangeLine);
+            DebugInfo::reportAssert(kCanSource, kIdentifierRangeCheck);
             return;
         }
         receiver = m_receivers[frame.id];
@@ -149,7 +149,7 @@ void Can::deliver(const DDCanFrame& frame)
     const std::int32_t lostValue = static_cast<std::int32_t>(m_netNumber) * 10000 + static_cast<std::int32_t>(frame.id);
     if (receiver.module == CanMailHeader::kNoModule) {
         if (!OSH_trySendMail(receiver.mailbox, &frame)) {
-            DebugInfo::reportAssertValue(kCanSource, kRawFullLine, lostValue);
+            DebugInfo::reportAssertValue(kCanSource, kRawFullCheck, lostValue);
         }
         return;
     }
@@ -161,7 +161,7 @@ void Can::deliver(const DDCanFrame& frame)
     mail.length = frame.length;
     std::memcpy(mail.data, frame.data, sizeof mail.data);
     if (!CanMailbox::trySend(receiver.mailbox, mail)) {
-        DebugInfo::reportAssertValue(kCanSource, kMailFullLine, lostValue);
+        DebugInfo::reportAssertValue(kCanSource, kMailFullCheck, lostValue);
     }
 }
 
@@ -291,7 +291,7 @@ void Can::registerReceiver(OSH_Mailbox mailbox, const CanMailHeader& header)
             return;
         }
     }
-    DebugInfo::reportAssert(kCanSource, kRegisterClashLine);
+    DebugInfo::reportAssert(kCanSource, kRegisterClashCheck);
     printHook("CAN ERROR: Can not register: cfc = %d, module = %d, net = %d\n", static_cast<int>(header.functionCode),
               static_cast<int>(header.module), static_cast<int>(header.net));
     printHook("           ID = %d, broadcast = %s\n", static_cast<int>(identifier),
@@ -360,7 +360,7 @@ bool Can::readBusLoad(std::int32_t& percent)
     } else if (m_bitRateCode == kCanBitRate125) {
         bitsPerMs = 125.0;
     } else {
-        DebugInfo::reportAssert(kCanSource, kBitRateLine);
+        DebugInfo::reportAssert(kCanSource, kBitRateCheck);
         return false;
     }
     const std::uint32_t now = m_ticks();

@@ -8,11 +8,11 @@ namespace zel::can {
 namespace {
 
 const char kCanServiceSource[] = "CanService";
-constexpr std::int32_t kRegisterLine = 41;
-constexpr std::int32_t kUnregisterLine = 53;
-constexpr std::int32_t kReceiveLine = 70;
-constexpr std::int32_t kReceiveTimeoutLine = 82;
-constexpr std::int32_t kTryReceiveLine = 95;
+constexpr std::int32_t kRegisterCheck = 41;
+constexpr std::int32_t kUnregisterCheck = 53;
+constexpr std::int32_t kReceiveCheck = 70;
+constexpr std::int32_t kReceiveTimeoutCheck = 82;
+constexpr std::int32_t kTryReceiveCheck = 95;
 
 } // namespace
 
@@ -21,7 +21,7 @@ CanService::CanService(std::int32_t capacity, const char* mailboxName) : m_mailb
 void CanService::registerReceiver(const CanMailHeader& header)
 {
     if (!m_mailbox.exists()) {
-        DebugInfo::reportAssert(kCanServiceSource, kRegisterLine);
+        DebugInfo::reportAssert(kCanServiceSource, kRegisterCheck);
         return;
     }
     canRegisterReceiver(m_mailbox.getHandle(), header);
@@ -30,7 +30,7 @@ void CanService::registerReceiver(const CanMailHeader& header)
 void CanService::unregisterReceiver(const CanMailHeader& header)
 {
     if (!m_mailbox.exists()) {
-        DebugInfo::reportAssert(kCanServiceSource, kUnregisterLine);
+        DebugInfo::reportAssert(kCanServiceSource, kUnregisterCheck);
         return;
     }
     canUnregisterReceiver(header);
@@ -44,7 +44,7 @@ void CanService::send(const CanMail& mail, bool local)
 void CanService::receive(CanMail& mail)
 {
     if (!m_mailbox.exists()) {
-        DebugInfo::reportAssert(kCanServiceSource, kReceiveLine);
+        DebugInfo::reportAssert(kCanServiceSource, kReceiveCheck);
         return;
     }
     m_mailbox.receive(mail);
@@ -53,7 +53,7 @@ void CanService::receive(CanMail& mail)
 bool CanService::receiveTimeout(CanMail& mail, std::uint32_t milliseconds)
 {
     if (!m_mailbox.exists()) {
-        DebugInfo::reportAssert(kCanServiceSource, kReceiveTimeoutLine);
+        DebugInfo::reportAssert(kCanServiceSource, kReceiveTimeoutCheck);
         return false;
     }
     return m_mailbox.receiveTimeout(mail, milliseconds);
@@ -62,7 +62,7 @@ bool CanService::receiveTimeout(CanMail& mail, std::uint32_t milliseconds)
 bool CanService::tryReceive(CanMail& mail)
 {
     if (!m_mailbox.exists()) {
-        DebugInfo::reportAssert(kCanServiceSource, kTryReceiveLine);
+        DebugInfo::reportAssert(kCanServiceSource, kTryReceiveCheck);
         return false;
     }
     return m_mailbox.tryReceive(mail);

@@ -12,7 +12,7 @@
 namespace {
 
 const char kCanToProcessMapperSource[] = "CanToProcessMapper";
-constexpr std::int32_t kRefusedSendLine = 74;
+constexpr std::int32_t kRefusedSendCheck = 74;
 
 // The installed mapper and the lock of the slot; never destroyed.
 std::mutex& installMutex()
@@ -70,7 +70,7 @@ void CanToProcessMapper::distribute(ZelProcessBase& sender, const CanMail& mail)
     }
     for (const std::int32_t processNumber : *processes) {
         if (!sender.sendTimeout(ProcessIdent(processNumber), message, MailServer::kSendTimeout)) {
-            DebugInfo::reportAssertValue(kCanToProcessMapperSource, kRefusedSendLine, processNumber);
+            DebugInfo::reportAssertValue(kCanToProcessMapperSource, kRefusedSendCheck, processNumber);
         }
     }
 }

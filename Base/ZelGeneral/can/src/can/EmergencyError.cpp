@@ -6,7 +6,7 @@
 namespace {
 
 const char kEmergencyErrorSource[] = "EmergencyError";
-constexpr std::int32_t kRoomLine = 37;
+constexpr std::int32_t kRoomCheck = 37;
 
 constexpr long kErrorCodeAt = 0;
 constexpr long kErrorRegisterAt = 2;
@@ -18,7 +18,7 @@ constexpr long kAdditionalDataAt = 4;
 long EmergencyError::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     if (buffer == nullptr || size < kSerializedSize) {
-        DebugInfo::reportAssert(kEmergencyErrorSource, kRoomLine);
+        DebugInfo::reportAssert(kEmergencyErrorSource, kRoomCheck);
         return 0;
     }
     zel::bytes::transfer16(buffer + kErrorCodeAt, m_errorCode, toBuffer);

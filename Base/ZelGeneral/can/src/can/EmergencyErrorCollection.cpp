@@ -5,8 +5,8 @@
 namespace {
 
 const char kEmergencyErrorCollectionSource[] = "EmergencyErrorCollection";
-constexpr std::int32_t kListedLine = 32;
-constexpr std::int32_t kNotListedLine = 44;
+constexpr std::int32_t kListedCheck = 32;
+constexpr std::int32_t kNotListedCheck = 44;
 
 } // namespace
 
@@ -16,14 +16,14 @@ void EmergencyErrorCollection::update(const EmergencyError& error)
     const bool found = m_errors.find(error, listed);
     if (error.isActive()) {
         if (found) {
-            DebugInfo::reportAssert(kEmergencyErrorCollectionSource, kListedLine);
+            DebugInfo::reportAssert(kEmergencyErrorCollectionSource, kListedCheck);
             return;
         }
         m_errors.addTail(error);
         return;
     }
     if (!found) {
-        DebugInfo::reportAssert(kEmergencyErrorCollectionSource, kNotListedLine);
+        DebugInfo::reportAssert(kEmergencyErrorCollectionSource, kNotListedCheck);
         return;
     }
     m_errors.removeAt(listed);

@@ -13,9 +13,9 @@
 namespace {
 
 const char kICanSource[] = "ICan";
-constexpr std::int32_t kMainNetTwiceLine = 46;
-constexpr std::int32_t kSecondNetTwiceLine = 75;
-constexpr std::int32_t kIndexTwiceLine = 102;
+constexpr std::int32_t kMainNetTwiceCheck = 46;
+constexpr std::int32_t kSecondNetTwiceCheck = 75;
+constexpr std::int32_t kIndexTwiceCheck = 102;
 
 constexpr std::uint16_t kMainNet = 0;
 constexpr std::uint16_t kSecondNet = 1;
@@ -51,7 +51,7 @@ void openNet(const char* name, std::uint16_t net, const char* title, const Can::
     }
     CanNetTable& table = CanNetTable::installedOrProgram();
     if (table.find(net) != nullptr) {
-        DebugInfo::reportAssertFormatted(kICanSource, kIndexTwiceLine, "Use reInit instead");
+        DebugInfo::reportAssertFormatted(kICanSource, kIndexTwiceCheck, "Use reInit instead");
         return;
     }
     table.create(net, name != nullptr ? name : "", title != nullptr ? title : "", mode);
@@ -66,7 +66,7 @@ void canInit(bool createMainNet, bool createSecondNet, const char* mainConsoleTi
     zel::IModuleInfo* info = getModuleInfo();
     if (createMainNet) {
         if (table.find(kMainNet) != nullptr) {
-            DebugInfo::reportAssertFormatted(kICanSource, kMainNetTwiceLine, "Use reInit instead");
+            DebugInfo::reportAssertFormatted(kICanSource, kMainNetTwiceCheck, "Use reInit instead");
         } else {
             const ZelString name = info->getMainNetName();
             const ZelString title = mainConsoleTitle != nullptr ? ZelString(mainConsoleTitle) : info->getOwnText();
@@ -75,7 +75,7 @@ void canInit(bool createMainNet, bool createSecondNet, const char* mainConsoleTi
     }
     if (createSecondNet) {
         if (table.find(kSecondNet) != nullptr) {
-            DebugInfo::reportAssertFormatted(kICanSource, kSecondNetTwiceLine, "Use reInit instead");
+            DebugInfo::reportAssertFormatted(kICanSource, kSecondNetTwiceCheck, "Use reInit instead");
         } else {
             const ZelString name = info->getCurrentNetName();
             table.create(kSecondNet, name.c_str(), "", secondBitRateCode);

@@ -8,9 +8,9 @@ namespace {
 
 const char kIOpPanelSource[] = "IOpPanel";
 const char kOpPanelMapQuerySource[] = "OpPanelMap";
-constexpr std::int32_t kTableOfLine = 74;
-constexpr std::int32_t kUnitsOfLine = 326;
-constexpr std::int32_t kModuleOfSlotLine = 399;
+constexpr std::int32_t kTableOfCheck = 74;
+constexpr std::int32_t kUnitsOfCheck = 326;
+constexpr std::int32_t kModuleOfSlotCheck = 399;
 
 std::int32_t moduleIndexOfNumber(std::int32_t module)
 {
@@ -59,7 +59,7 @@ std::int32_t IOpPanel::tableOf(std::int32_t panel) const
     if (panel >= OpPanelMap::kPanelsPerSet && panel < 2 * OpPanelMap::kPanelsPerSet) {
         return 1;
     }
-    DebugInfo::reportAssertValue(kIOpPanelSource, kTableOfLine, panel);
+    DebugInfo::reportAssertValue(kIOpPanelSource, kTableOfCheck, panel);
     return 0;
 }
 
@@ -106,7 +106,7 @@ bool IOpPanel::unitsOf(std::int32_t table, std::int32_t panel, ZelList<std::int3
 {
     units.clear();
     if (table != 0 && table != 1) {
-        DebugInfo::reportAssertValue(kOpPanelMapQuerySource, kUnitsOfLine, table);
+        DebugInfo::reportAssertValue(kOpPanelMapQuerySource, kUnitsOfCheck, table);
         return false;
     }
     ZelList<OpPanelKeyMatrixType> types;
@@ -116,10 +116,10 @@ bool IOpPanel::unitsOf(std::int32_t table, std::int32_t panel, ZelList<std::int3
 std::int32_t IOpPanel::moduleOfSlot(std::int32_t table, std::int32_t panel, int slot) const
 {
     if (table != 0 && table != 1) {
-        DebugInfo::reportAssertValue(kOpPanelMapQuerySource, kModuleOfSlotLine, table);
+        DebugInfo::reportAssertValue(kOpPanelMapQuerySource, kModuleOfSlotCheck, table);
         return -2;
     }
-    const OpPanel* found = m_map.findPanel(table, panel, kModuleOfSlotLine);
+    const OpPanel* found = m_map.findPanel(table, panel, kModuleOfSlotCheck);
     if (found == nullptr) {
         return -2;
     }

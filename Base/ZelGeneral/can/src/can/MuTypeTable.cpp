@@ -6,7 +6,7 @@
 namespace {
 
 const char kMuTypeTableSource[] = "ZelVector";
-constexpr std::int32_t kMuTypeIndexLine = 213;
+constexpr std::int32_t kMuTypeIndexCheck = 213;
 
 } // namespace
 
@@ -15,7 +15,7 @@ MuTypeTable& MuTypeTable::instance() { return *Singleton<MuTypeTable>::getInstan
 bool MuTypeTable::valid(int index) const
 {
     if (index < 0 || index >= kModules) {
-        DebugInfo::reportAssertValue(kMuTypeTableSource, kMuTypeIndexLine, index);
+        DebugInfo::reportAssertValue(kMuTypeTableSource, kMuTypeIndexCheck, index);
         return false;
     }
     return true;

@@ -7,15 +7,15 @@
 namespace {
 
 const char kOpPanelMapSource[] = "OpPanelMap";
-constexpr std::int32_t kNoMapLine = 40;
-constexpr std::int32_t kSecondMapLine = 59;
-constexpr std::int32_t kSecondInitLine = 73;
-constexpr std::int32_t kUnitOfKeyLine = 201;
-constexpr std::int32_t kUnitOfKeyReducingLine = 225;
-constexpr std::int32_t kModuleNumbersLine = 302;
-constexpr std::int32_t kUnitsLine = 350;
-constexpr std::int32_t kLeversLine = 374;
-constexpr std::int32_t kDummyFillLine = 30;
+constexpr std::int32_t kNoMapCheck = 40;
+constexpr std::int32_t kSecondMapCheck = 59;
+constexpr std::int32_t kSecondInitCheck = 73;
+constexpr std::int32_t kUnitOfKeyCheck = 201;
+constexpr std::int32_t kUnitOfKeyReducingCheck = 225;
+constexpr std::int32_t kModuleNumbersCheck = 302;
+constexpr std::int32_t kUnitsCheck = 350;
+constexpr std::int32_t kLeversCheck = 374;
+constexpr std::int32_t kDummyFillCheck = 30;
 
 std::atomic<OpPanelMap*> g_opPanelMap{nullptr};
 
@@ -60,7 +60,7 @@ OpPanelMap::OpPanelMap() : m_initialised(false), m_registered(false)
     if (g_opPanelMap.compare_exchange_strong(none, this)) {
         m_registered = true;
     } else {
-        DebugInfo::reportAssert(kOpPanelMapSource, kSecondMapLine);
+        DebugInfo::reportAssert(kOpPanelMapSource, kSecondMapCheck);
     }
 }
 
@@ -81,7 +81,7 @@ OpPanelMap& OpPanelMap::instance()
         return *map;
     }
     static OpPanelMapDummy* const dummy = new OpPanelMapDummy();
-    DebugInfo::reportAssert(kOpPanelMapSource, kNoMapLine);
+    DebugInfo::reportAssert(kOpPanelMapSource, kNoMapCheck);
     return *dummy;
 }
 
@@ -90,7 +90,7 @@ bool OpPanelMap::exists() { return g_opPanelMap.load() != nullptr; }
 void OpPanelMap::initialise()
 {
     if (m_initialised) {
-        DebugInfo::reportAssert(kOpPanelMapSource, kSecondInitLine);
+        DebugInfo::reportAssert(kOpPanelMapSource, kSecondInitCheck);
         return;
     }
     m_initialised = true;
@@ -199,7 +199,7 @@ std::int32_t OpPanelMap::appPanelsOfType(ZelList<std::int32_t>& panels, std::int
 
 std::int32_t OpPanelMap::unitOfKeyReducing(std::int32_t set, std::int32_t panelIndex, std::int32_t& key) const
 {
-    const OpPanel* panel = findPanel(set, panelIndex, kUnitOfKeyReducingLine);
+    const OpPanel* panel = findPanel(set, panelIndex, kUnitOfKeyReducingCheck);
     if (panel == nullptr) {
         return -1;
     }
@@ -217,7 +217,7 @@ std::int32_t OpPanelMap::unitOfKeyReducing(std::int32_t set, std::int32_t panelI
 std::int32_t OpPanelMap::unitOfKey(std::int32_t set, std::int32_t panel, std::int32_t key) const
 {
     if (set != 0 && set != 1) {
-        DebugInfo::reportAssertValue(kOpPanelMapSource, kUnitOfKeyLine, set);
+        DebugInfo::reportAssertValue(kOpPanelMapSource, kUnitOfKeyCheck, set);
         return -1;
     }
     return unitOfKeyReducing(set, panel, key);
@@ -251,7 +251,7 @@ std::int32_t OpPanelMap::panelType(std::int32_t panelIndex) const
 bool OpPanelMap::moduleNumbersOf(std::int32_t set, std::int32_t panelIndex, ZelList<std::int32_t>& modules) const
 {
     modules.clear();
-    const OpPanel* panel = findPanel(set, panelIndex, kModuleNumbersLine);
+    const OpPanel* panel = findPanel(set, panelIndex, kModuleNumbersCheck);
     if (panel == nullptr) {
         return false;
     }
@@ -268,7 +268,7 @@ bool OpPanelMap::unitsAndMatrixTypesOf(std::int32_t set, std::int32_t panelIndex
 {
     units.clear();
     types.clear();
-    const OpPanel* panel = findPanel(set, panelIndex, kUnitsLine);
+    const OpPanel* panel = findPanel(set, panelIndex, kUnitsCheck);
     if (panel == nullptr) {
         return false;
     }
@@ -284,7 +284,7 @@ bool OpPanelMap::unitsAndMatrixTypesOf(std::int32_t set, std::int32_t panelIndex
 bool OpPanelMap::leversOf(std::int32_t set, std::int32_t panelIndex, ZelList<OneOpPanelLever>& levers) const
 {
     levers.clear();
-    const OpPanel* panel = findPanel(set, panelIndex, kLeversLine);
+    const OpPanel* panel = findPanel(set, panelIndex, kLeversCheck);
     if (panel == nullptr) {
         return false;
     }
@@ -292,4 +292,7 @@ bool OpPanelMap::leversOf(std::int32_t set, std::int32_t panelIndex, ZelList<One
     return !levers.isEmpty();
 }
 
-void OpPanelMapDummy::fill() { DebugInfo::reportAssert(kOpPanelMapSource, kDummyFillLine); }
+void OpPanelMapDummy::fill()
+{
+    DebugInfo::reportAssert(kOpPanelMapSource, kDummyFillCheck);
+}

@@ -10,9 +10,9 @@ namespace zel::can_open {
 namespace {
 
 const char kCanOpenClientDictionarySource[] = "CanOpenClientDictionary";
-constexpr std::int32_t kClientUploadDuplicateLine = 61;
-constexpr std::int32_t kClientDownloadDuplicateLine = 74;
-constexpr std::int32_t kBroadcastDuplicateLine = 89;
+constexpr std::int32_t kClientUploadDuplicateCheck = 61;
+constexpr std::int32_t kClientDownloadDuplicateCheck = 74;
+constexpr std::int32_t kBroadcastDuplicateCheck = 89;
 
 template <class Item>
 void subscribeKeys(const ZelMap<std::int32_t, Item*>& map, DataBaseAccess& database, const ProcessIdent& process)
@@ -70,11 +70,11 @@ void CanOpenClientDictionary::buildMaps()
     const auto controlItem = [](const CanOpenDictionaryItem& entry) { return entry.getControlItemId(); };
     const auto dataItem = [](const CanOpenDictionaryItem& entry) { return entry.getDataItemId(); };
     buildDictionaryIndex(m_uploadList, m_uploadMap, controlItem, kCanOpenClientDictionarySource,
-                         kClientUploadDuplicateLine);
+                         kClientUploadDuplicateCheck);
     buildDictionaryIndex(m_downloadList, m_downloadMap, dataItem, kCanOpenClientDictionarySource,
-                         kClientDownloadDuplicateLine);
+                         kClientDownloadDuplicateCheck);
     buildDictionaryIndex(m_broadcastList, m_broadcastMap, dataItem, kCanOpenClientDictionarySource,
-                         kBroadcastDuplicateLine);
+                         kBroadcastDuplicateCheck);
 }
 
 void CanOpenClientDictionary::addDownloadEntry(const CanOpenClientDictionaryItem& entry)

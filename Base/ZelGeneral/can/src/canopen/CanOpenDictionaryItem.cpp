@@ -9,7 +9,7 @@ namespace zel::can_open {
 namespace {
 
 const char kCanOpenDictionaryItemSource[] = "CanOpenDictionaryItem";
-constexpr std::int32_t kIllegalCombinationLine = 108;
+constexpr std::int32_t kIllegalCombinationCheck = 108;
 
 } // namespace
 
@@ -52,7 +52,7 @@ CanOpenDictionaryItem::CanOpenDictionaryItem(std::uint32_t transferType, std::ui
 void CanOpenDictionaryItem::setViaRamFile(bool on)
 {
     if (on && m_compressed != 0) {
-        DebugInfo::reportAssertFormatted(kCanOpenDictionaryItemSource, kIllegalCombinationLine, "Illegal combination");
+        DebugInfo::reportAssertFormatted(kCanOpenDictionaryItemSource, kIllegalCombinationCheck, "Illegal combination");
         return;
     }
     m_viaRamFile = on ? 1 : 0;

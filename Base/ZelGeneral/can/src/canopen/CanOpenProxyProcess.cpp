@@ -19,9 +19,9 @@ namespace zel::can_open {
 namespace {
 
 const char kCanOpenProxyProcessSource[] = "CanOpenProxyProcess";
-constexpr int kUnexpectedMailLine = 381;
-constexpr int kTooManyNodesLine = 298;
-constexpr int kNoResultLine = 402;
+constexpr int kUnexpectedMailCheck = 381;
+constexpr int kTooManyNodesCheck = 298;
+constexpr int kNoResultCheck = 402;
 
 // The caller waits this much longer than the proxy, which answers an
 // expired step itself.
@@ -106,7 +106,7 @@ void CanOpenProxyProcess::run()
         m_start.wait();
         m_start.reset();
         if (!collectResult(m_awaited.load())) {
-            DebugInfo::reportAssertValue(kCanOpenProxyProcessSource, kNoResultLine, m_awaited.load());
+            DebugInfo::reportAssertValue(kCanOpenProxyProcessSource, kNoResultCheck, m_awaited.load());
             m_result.store(0);
         }
         m_ready.set();
@@ -153,7 +153,7 @@ bool CanOpenProxyProcess::evaluate(ZelMail& mail, std::int32_t statusItem)
         m_result.store(status.getStatus());
         return true;
     }
-    DebugInfo::reportAssertValue(kCanOpenProxyProcessSource, kUnexpectedMailLine, mail.getMsgId());
+    DebugInfo::reportAssertValue(kCanOpenProxyProcessSource, kUnexpectedMailCheck, mail.getMsgId());
     return false;
 }
 
@@ -241,7 +241,7 @@ bool CanOpenProxyProcess::broadcast(const ZelString& source, const ZelList<std::
     DataBaseAccess database(m_database);
     const std::int32_t slots = database.getNumberOfItems(itemKey(broadcastItems.nodeVector));
     if (nodes.count() >= slots) {
-        DebugInfo::reportAssertValue(kCanOpenProxyProcessSource, kTooManyNodesLine, slots);
+        DebugInfo::reportAssertValue(kCanOpenProxyProcessSource, kTooManyNodesCheck, slots);
         return false;
     }
     std::lock_guard<ZelMutex> locked(m_mutex);

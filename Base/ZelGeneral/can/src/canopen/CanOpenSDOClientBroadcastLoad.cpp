@@ -26,7 +26,7 @@ namespace zel::can_open {
 namespace {
 
 const char* const kCanOpenSDOClientBroadcastLoadSource = "CanOpenSDOClientBroadcastLoad";
-constexpr std::int32_t kBroadcastLoadCompressLine = 313;
+constexpr std::int32_t kBroadcastLoadCompressCheck = 313;
 
 constexpr std::uint8_t kInitiate = 0xE0;
 constexpr std::uint8_t kBroadcastLoadEnd = 0xE1;
@@ -107,7 +107,7 @@ bool CanOpenSDOClientBroadcastLoad::broadcastFile(const DbParamOrder& order,
     }
     FileSelector selector;
     if (!compressForSending(selector, named, entry.isCompressed(), kCanOpenSDOClientBroadcastLoadSource,
-                            kBroadcastLoadCompressLine)) {
+                            kBroadcastLoadCompressCheck)) {
         return false;
     }
     ZelFile& file = selector.select(travellingFile(named, entry.isCompressed()));

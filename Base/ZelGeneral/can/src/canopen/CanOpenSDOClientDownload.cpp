@@ -23,16 +23,16 @@ namespace zel::can_open {
 namespace {
 
 const char kCanOpenSDOClientDownloadSource[] = "CanOpenSDOClientDownload";
-constexpr std::int32_t kBlockTimeoutLine = 416;
-constexpr std::int32_t kClientDownloadNotStringLine = 473;
-constexpr std::int32_t kClientDownloadCompressLine = 484;
-constexpr std::int32_t kFileTimeoutLine = 566;
-constexpr std::int32_t kAcknowledgeFailLine = 685;
-constexpr std::int32_t kEndAbortLine = 730;
-constexpr std::int32_t kEndCommandLine = 732;
-constexpr std::int32_t kEndFailLine = 734;
-constexpr std::int32_t kClientDownloadResendLine = 749;
-constexpr std::int32_t kAcknowledgeLine = 758;
+constexpr std::int32_t kBlockTimeoutCheck = 416;
+constexpr std::int32_t kClientDownloadNotStringCheck = 473;
+constexpr std::int32_t kClientDownloadCompressCheck = 484;
+constexpr std::int32_t kFileTimeoutCheck = 566;
+constexpr std::int32_t kAcknowledgeFailCheck = 685;
+constexpr std::int32_t kEndAbortCheck = 730;
+constexpr std::int32_t kEndCommandCheck = 732;
+constexpr std::int32_t kEndFailCheck = 734;
+constexpr std::int32_t kClientDownloadResendCheck = 749;
+constexpr std::int32_t kAcknowledgeCheck = 758;
 
 constexpr std::uint8_t kExpedited = 0x23;
 constexpr std::uint8_t kClientDownloadSegmentedInitiate = 0x21;
@@ -46,7 +46,8 @@ constexpr std::uint8_t kClientDownloadEndAnswer = 0xA1;
 constexpr std::int32_t kFileAttempts = 2;
 constexpr std::uint32_t kClientDownloadBytesPerExtraMs = 100;
 
-const SdoBlockSenderReports kClientDownloadSenderReports = {kCanOpenSDOClientDownloadSource, kClientDownloadResendLine, {kAcknowledgeLine, kAcknowledgeFailLine, 0}};
+const SdoBlockSenderReports kClientDownloadSenderReports = {
+    kCanOpenSDOClientDownloadSource, kClientDownloadResendCheck, {kAcknowledgeCheck, kAcknowledgeFailCheck, 0}};
 
 bool isBlockInitiateAnswer(const CanMail& answer, std::uint16_t index, std::uint8_t subIndex)
 {
@@ -159,12 +160,13 @@ bool CanOpenSDOClientDownload::downloadFile(const DbParamOrder& order, const Can
     const DataBaseIdent key = order.getDataBaseIdent();
     ZelFileInfo named;
     std::int32_t module = -1;
-    if (!readTransferFile(database, key, entry, m_osShell, kCanOpenSDOClientDownloadSource, kClientDownloadNotStringLine, named, module)) {
+    if (!readTransferFile(database, key, entry, m_osShell, kCanOpenSDOClientDownloadSource,
+                          kClientDownloadNotStringCheck, named, module)) {
         return false;
     }
     FileSelector selector;
     if (!compressForSending(selector, named, entry.isCompressed(), kCanOpenSDOClientDownloadSource,
-                            kClientDownloadCompressLine)) {
+                            kClientDownloadCompressCheck)) {
         return false;
     }
     const ZelFileInfo sent = travellingFile(named, entry.isCompressed());
@@ -210,7 +212,7 @@ bool CanOpenSDOClientDownload::sendFile(const CanOpenClientDictionaryItem& entry
                 source.close();
                 return result;
             }
-            DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kFileTimeoutLine, "Timeout");
+            DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kFileTimeoutCheck, "Timeout");
             link.sendAbort(index, subIndex, sdo::kAbortTimeout);
             m_osShell->OSH_sleep(CanOpenSdoTimeouts::blockRetryPause.get());
             source.close();
@@ -237,7 +239,7 @@ bool CanOpenSDOClientDownload::blockDownload(std::uint16_t net, std::int32_t mod
         CanMail answer;
         if (!link.requestObject(SdoBlockSender::initiateCommand(size != nullptr, crcWanted), index, subIndex,
                                 size != nullptr ? *size : 0, CanMail::kMaxData, timeout, answer)) {
-            DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kBlockTimeoutLine, "Timeout");
+            DebugInfo::reportAssertFormatted(kCanOpenSDOClientDownloadSource, kBlockTimeoutCheck, "Timeout");
             link.sendAbort(index, subIndex, sdo::kAbortTimeout);
             return false;
         }
@@ -276,13 +278,14 @@ bool CanOpenSDOClientDownload::runBlocks(SdoLink& link, const CanMail& initiateA
             return false;
         } else {
             if (command == sdo::kAbort) {
-                DebugInfo::reportAssertValue(kCanOpenSDOClientDownloadSource, kEndAbortLine, static_cast<std::int32_t>(code));
+                DebugInfo::reportAssertValue(kCanOpenSDOClientDownloadSource, kEndAbortCheck,
+                                             static_cast<std::int32_t>(code));
             }
-            DebugInfo::reportAssertValue(kCanOpenSDOClientDownloadSource, kEndCommandLine, command);
+            DebugInfo::reportAssertValue(kCanOpenSDOClientDownloadSource, kEndCommandCheck, command);
         }
     }
     if (!result) {
-        DebugInfo::reportAssert(kCanOpenSDOClientDownloadSource, kEndFailLine);
+        DebugInfo::reportAssert(kCanOpenSDOClientDownloadSource, kEndFailCheck);
         return false;
     }
     if (progress != nullptr) {

@@ -20,17 +20,17 @@ namespace zel::can_open {
 namespace {
 
 const char kCanOpenSDOClientProcessSource[] = "CanOpenSDOClientProcess";
-constexpr std::int32_t kNotOrderLine = 93;
-constexpr std::int32_t kDownloadExpeditedLine = 117;
-constexpr std::int32_t kDownloadSegmentedLine = 132;
-constexpr std::int32_t kDownloadBlockLine = 144;
-constexpr std::int32_t kDownloadTypeLine = 148;
-constexpr std::int32_t kUploadExpeditedLine = 176;
-constexpr std::int32_t kUploadSegmentedLine = 195;
-constexpr std::int32_t kUploadBlockLine = 207;
-constexpr std::int32_t kUploadTypeLine = 211;
-constexpr std::int32_t kBroadcastKindLine = 325;
-constexpr std::int32_t kBroadcastTypeLine = 329;
+constexpr std::int32_t kNotOrderCheck = 93;
+constexpr std::int32_t kDownloadExpeditedCheck = 117;
+constexpr std::int32_t kDownloadSegmentedCheck = 132;
+constexpr std::int32_t kDownloadBlockCheck = 144;
+constexpr std::int32_t kDownloadTypeCheck = 148;
+constexpr std::int32_t kUploadExpeditedCheck = 176;
+constexpr std::int32_t kUploadSegmentedCheck = 195;
+constexpr std::int32_t kUploadBlockCheck = 207;
+constexpr std::int32_t kUploadTypeCheck = 211;
+constexpr std::int32_t kBroadcastKindCheck = 325;
+constexpr std::int32_t kBroadcastTypeCheck = 329;
 
 constexpr std::int32_t kClientProcessResultDone = 1;
 constexpr std::int32_t kResultFailed = 2;
@@ -63,7 +63,7 @@ void CanOpenSDOClientProcess::run()
     for (;;) {
         receive(mail);
         if (mail.getMsgId() != DbParamOrder::kMessageId) {
-            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kNotOrderLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kNotOrderCheck);
             continue;
         }
         DbParamOrder order;
@@ -101,27 +101,27 @@ void CanOpenSDOClientProcess::download(const DbParamOrder& order, const CanOpenC
     switch (entry.getTransferType()) {
     case kSdoExpedited:
         if (!isExpeditedKind(kind)) {
-            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kDownloadExpeditedLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kDownloadExpeditedCheck);
             return;
         }
         done = m_download.downloadValue(order, entry);
         break;
     case kSdoSegmented:
         if (!isSegmentedKind(kind, true)) {
-            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kDownloadSegmentedLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kDownloadSegmentedCheck);
             return;
         }
         done = m_download.segmentedDownloadItem(order, entry);
         break;
     case kSdoBlock:
         if (kind != DB_KIND_STRING) {
-            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kDownloadBlockLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kDownloadBlockCheck);
             return;
         }
         done = m_download.downloadFile(order, entry);
         break;
     default:
-        DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kDownloadTypeLine);
+        DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kDownloadTypeCheck);
         return;
     }
     DataBaseAccess database(m_database);
@@ -136,7 +136,7 @@ void CanOpenSDOClientProcess::upload(const CanOpenClientDictionaryItem& entry)
     case kSdoExpedited: {
         const std::int32_t kind = database.getType(dataKey);
         if (!isExpeditedKind(kind)) {
-            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kUploadExpeditedLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kUploadExpeditedCheck);
             return;
         }
         unsigned char value[4] = {};
@@ -151,7 +151,7 @@ void CanOpenSDOClientProcess::upload(const CanOpenClientDictionaryItem& entry)
     case kSdoSegmented: {
         const std::int32_t kind = database.getType(dataKey);
         if (!isSegmentedKind(kind, false)) {
-            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kUploadSegmentedLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kUploadSegmentedCheck);
             return;
         }
         unsigned char buffer[sdo::kSegmentedRoom] = {};
@@ -165,13 +165,13 @@ void CanOpenSDOClientProcess::upload(const CanOpenClientDictionaryItem& entry)
     }
     case kSdoBlock:
         if (database.getType(itemKey(entry.getControlItemId())) != DB_KIND_STRING) {
-            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kUploadBlockLine);
+            DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kUploadBlockCheck);
             return;
         }
         database.setLong(dataKey, sdoResultOf(m_upload.uploadFile(entry)));
         return;
     default:
-        DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kUploadTypeLine);
+        DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kUploadTypeCheck);
         return;
     }
 }
@@ -179,11 +179,11 @@ void CanOpenSDOClientProcess::upload(const CanOpenClientDictionaryItem& entry)
 void CanOpenSDOClientProcess::broadcast(const DbParamOrder& order, const CanOpenBroadcastDictionaryItem& entry)
 {
     if (entry.getTransferType() != kSdoBroadcast || m_broadcast == nullptr) {
-        DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kBroadcastTypeLine);
+        DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kBroadcastTypeCheck);
         return;
     }
     if (order.getType() != DB_KIND_STRING) {
-        DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kBroadcastKindLine);
+        DebugInfo::reportAssert(kCanOpenSDOClientProcessSource, kBroadcastKindCheck);
         return;
     }
     const bool done = m_broadcast->broadcastFile(order, entry);

@@ -22,7 +22,7 @@ namespace zel::can_open {
 namespace {
 
 const char kCanOpenSDOClientUploadSource[] = "CanOpenSDOClientUpload";
-constexpr std::int32_t kClientUploadNotStringLine = 341;
+constexpr std::int32_t kClientUploadNotStringCheck = 341;
 
 constexpr std::uint8_t kClientUploadInitiate = 0x40;
 constexpr std::uint16_t kClientUploadInitiateLength = 4;
@@ -138,7 +138,8 @@ bool CanOpenSDOClientUpload::uploadFile(const CanOpenClientDictionaryItem& entry
     const DataBaseIdent key = itemKey(entry.getControlItemId());
     ZelFileInfo named;
     std::int32_t module = -1;
-    if (!readTransferFile(database, key, entry, m_osShell, kCanOpenSDOClientUploadSource, kClientUploadNotStringLine, named, module)) {
+    if (!readTransferFile(database, key, entry, m_osShell, kCanOpenSDOClientUploadSource, kClientUploadNotStringCheck,
+                          named, module)) {
         return false;
     }
     const bool compressed = entry.isCompressed();

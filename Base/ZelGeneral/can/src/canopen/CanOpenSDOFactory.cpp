@@ -17,15 +17,15 @@ namespace zel::can_open {
 namespace {
 
 const char kCanOpenSDOFactorySource[] = "CanOpenSDOFactory";
-constexpr std::int32_t kAlreadyDefinedLine = 47;
-constexpr std::int32_t kNotDefinedLine = 65;
+constexpr std::int32_t kAlreadyDefinedCheck = 47;
+constexpr std::int32_t kNotDefinedCheck = 65;
 
 std::atomic<ISDOMutexProvider*> g_provider{nullptr};
 
 ISDOMutexProvider* definedProvider(ISDOMutexProvider* provider)
 {
     if (provider == nullptr) {
-        throw zel::exception::IllegalStateException(kCanOpenSDOFactorySource, kNotDefinedLine,
+        throw zel::exception::IllegalStateException(kCanOpenSDOFactorySource, kNotDefinedCheck,
                                                     std::string("The SDO Mutex Provider is not defined"));
     }
     return provider;
@@ -37,7 +37,7 @@ void setSdoMutexProvider(ISDOMutexProvider* provider)
 {
     ISDOMutexProvider* none = nullptr;
     if (!g_provider.compare_exchange_strong(none, provider)) {
-        throw zel::exception::IllegalStateException(kCanOpenSDOFactorySource, kAlreadyDefinedLine,
+        throw zel::exception::IllegalStateException(kCanOpenSDOFactorySource, kAlreadyDefinedCheck,
                                                     std::string("The SDO Mutex Provider is already defined"));
     }
 }

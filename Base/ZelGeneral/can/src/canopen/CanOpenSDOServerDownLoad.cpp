@@ -25,25 +25,25 @@ namespace zel::can_open {
 namespace {
 
 const char kCanOpenSDOServerDownLoadSource[] = "CanOpenSDOServerDownLoad";
-constexpr std::int32_t kServerDownloadExpeditedKindLine = 117;
-constexpr std::int32_t kServerDownloadSegmentedKindLine = 153;
-constexpr std::int32_t kSegmentedWriteLine = 237;
-constexpr std::int32_t kBlockNotStringLine = 277;
-constexpr std::int32_t kBlockDirectoryLine = 334;
-constexpr std::int32_t kExpandLine = 354;
-constexpr std::int32_t kServerDownloadBroadcastNotStringLine = 495;
-constexpr std::int32_t kBroadcastDirectoryLine = 516;
-constexpr std::int32_t kBroadcastExpandLine = 556;
-constexpr std::int32_t kConfirmLine = 568;
-constexpr std::int32_t kNoEndLine = 574;
-constexpr std::int32_t kBroadcastFailedLine = 581;
-constexpr std::int32_t kActorConfirmLine = 635;
-constexpr std::int32_t kActorEndLine = 640;
-constexpr std::int32_t kActorDataLine = 645;
-constexpr std::int32_t kBlockAbortLine = 667;
-constexpr std::int32_t kBroadcastAbortLine = 739;
-constexpr std::int32_t kOutOfOrderLine = 777;
-constexpr std::int32_t kBroadcastTimeoutLine = 805;
+constexpr std::int32_t kServerDownloadExpeditedKindCheck = 117;
+constexpr std::int32_t kServerDownloadSegmentedKindCheck = 153;
+constexpr std::int32_t kSegmentedWriteCheck = 237;
+constexpr std::int32_t kBlockNotStringCheck = 277;
+constexpr std::int32_t kBlockDirectoryCheck = 334;
+constexpr std::int32_t kExpandCheck = 354;
+constexpr std::int32_t kServerDownloadBroadcastNotStringCheck = 495;
+constexpr std::int32_t kBroadcastDirectoryCheck = 516;
+constexpr std::int32_t kBroadcastExpandCheck = 556;
+constexpr std::int32_t kConfirmCheck = 568;
+constexpr std::int32_t kNoEndCheck = 574;
+constexpr std::int32_t kBroadcastFailedCheck = 581;
+constexpr std::int32_t kActorConfirmCheck = 635;
+constexpr std::int32_t kActorEndCheck = 640;
+constexpr std::int32_t kActorDataCheck = 645;
+constexpr std::int32_t kBlockAbortCheck = 667;
+constexpr std::int32_t kBroadcastAbortCheck = 739;
+constexpr std::int32_t kOutOfOrderCheck = 777;
+constexpr std::int32_t kBroadcastTimeoutCheck = 805;
 
 constexpr std::uint8_t kExpeditedBits = 0x03;
 constexpr std::uint8_t kServerDownloadInitiateAnswer = 0x60;
@@ -99,7 +99,7 @@ void CanOpenSDOServerDownLoad::expedited(const CanMail& request, const CanOpenSe
         DataBaseAccess database(m_database);
         const DataBaseIdent key = itemKey(entry.getDataItemId());
         if (!writeExpeditedValue(database, key, database.getType(key), request.data + 4)) {
-            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kServerDownloadExpeditedKindLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kServerDownloadExpeditedKindCheck);
             return;
         }
     }
@@ -115,7 +115,7 @@ void CanOpenSDOServerDownLoad::segmented(const CanMail& request, const CanOpenSe
     const DataBaseIdent key = itemKey(entry.getDataItemId());
     const std::int32_t kind = entry.hasActor() ? DB_KIND_NONE : database.getType(key);
     if (!entry.hasActor() && !isSegmentedKind(kind, true)) {
-        DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kServerDownloadSegmentedKindLine);
+        DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kServerDownloadSegmentedKindCheck);
         return;
     }
     const std::uint32_t size = zel::bytes::load32(request.data + 4);
@@ -148,7 +148,7 @@ void CanOpenSDOServerDownLoad::segmented(const CanMail& request, const CanOpenSe
         return;
     }
     if (!writeSegmentedValue(database, key, kind, true, buffer, length)) {
-        DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kSegmentedWriteLine);
+        DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kSegmentedWriteCheck);
         return;
     }
     if (kind == DB_KIND_STRING && entry.getTotalItemId() != CanOpenDictionaryItem::kNoItem) {
@@ -180,7 +180,7 @@ bool CanOpenSDOServerDownLoad::receiveBlocks(const CanMail& request, const CanOp
     m_answer->clearData();
     m_answer->sendObject(static_cast<std::uint8_t>(kServerDownloadBlockInitiateAnswer | (crcInUse ? kServerDownloadCrcBit : 0)),
                          entry.getIndex(), entry.getSubIndex(), sdo::kReceiveBlockSize, CanMail::kMaxData);
-    SdoBlockReceiver receiver(*m_answer, m_crc, nullptr, kCanOpenSDOServerDownLoadSource, kBlockAbortLine);
+    SdoBlockReceiver receiver(*m_answer, m_crc, nullptr, kCanOpenSDOServerDownLoadSource, kBlockAbortCheck);
     if (!receiver.receive(target, CanOpenSdoTimeouts::server.get())) {
         return false;
     }
@@ -269,7 +269,7 @@ bool CanOpenSDOServerDownLoad::blockDownloadToFile(const CanMail& request, const
     const bool compressed = entry.isCompressed();
     const bool viaRamFile = entry.isViaRamFile();
     ZelFileInfo named;
-    ZelFile* opened = openTarget(entry, viaRamFile, kBlockNotStringLine, kBlockDirectoryLine, named);
+    ZelFile* opened = openTarget(entry, viaRamFile, kBlockNotStringCheck, kBlockDirectoryCheck, named);
     if (opened == nullptr) {
         return false;
     }
@@ -290,7 +290,7 @@ bool CanOpenSDOServerDownLoad::blockDownloadToFile(const CanMail& request, const
         const bool expanded = m_fileSelector.select(named).decompress();
         m_fileSelector.select(travellingFile(named, true)).remove();
         if (!expanded) {
-            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kExpandLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kExpandCheck);
             m_answer->sendAbort(entry.getIndex(), entry.getSubIndex(), sdo::kAbortStore);
             return false;
         }
@@ -332,11 +332,11 @@ bool CanOpenSDOServerDownLoad::broadcast(const CanMail& request, const CanOpenSe
         const BroadcastEnd end = receiveBroadcastData(request, *target);
         bool result = false;
         if (end == BroadcastEnd::DataFailed) {
-            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kActorDataLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kActorDataCheck);
         } else if (end == BroadcastEnd::EndFailed) {
-            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kActorEndLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kActorEndCheck);
         } else if (!receiveConfirm(CanOpenSdoTimeouts::server.get())) {
-            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kActorConfirmLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kActorConfirmCheck);
         } else {
             result = true;
         }
@@ -345,7 +345,7 @@ bool CanOpenSDOServerDownLoad::broadcast(const CanMail& request, const CanOpenSe
     }
 
     ZelFileInfo named;
-    ZelFile* opened = openTarget(entry, false, kServerDownloadBroadcastNotStringLine, kBroadcastDirectoryLine, named);
+    ZelFile* opened = openTarget(entry, false, kServerDownloadBroadcastNotStringCheck, kBroadcastDirectoryCheck, named);
     if (opened == nullptr) {
         return false;
     }
@@ -355,14 +355,14 @@ bool CanOpenSDOServerDownLoad::broadcast(const CanMail& request, const CanOpenSe
     target.close();
     bool result = false;
     if (end != BroadcastEnd::Matched) {
-        DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kBroadcastFailedLine);
+        DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kBroadcastFailedCheck);
         target.remove();
     } else {
         std::uint32_t confirmTimeout = CanOpenSdoTimeouts::server.get();
         if (entry.isCompressed()) {
             const std::uint32_t gzipSize = target.getSize();
             if (!m_fileSelector.select(named).decompress()) {
-                DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kBroadcastExpandLine);
+                DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kBroadcastExpandCheck);
             }
             confirmTimeout += gzipSize / kGzipBytesPerMs;
             m_fileSelector.select(travellingFile(named, true)).remove();
@@ -389,9 +389,10 @@ CanOpenSDOServerDownLoad::BroadcastEnd CanOpenSDOServerDownLoad::receiveBroadcas
     for (;;) {
         if (!m_answer->receive(frame, CanOpenSdoTimeouts::server.get())) {
             if (haveLast) {
-                DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kNoEndLine);
+                DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kNoEndCheck);
             } else {
-                DebugInfo::reportAssertValue(kCanOpenSDOServerDownLoadSource, kBroadcastTimeoutLine, static_cast<std::int32_t>(frames));
+                DebugInfo::reportAssertValue(kCanOpenSDOServerDownLoadSource, kBroadcastTimeoutCheck,
+                                             static_cast<std::int32_t>(frames));
             }
             return BroadcastEnd::DataFailed;
         }
@@ -402,7 +403,7 @@ CanOpenSDOServerDownLoad::BroadcastEnd CanOpenSDOServerDownLoad::receiveBroadcas
             }
             const std::uint8_t sequence = command & kServerDownloadSequenceMask;
             if (sequence != expected) {
-                DebugInfo::reportAssertValue(kCanOpenSDOServerDownLoadSource, kOutOfOrderLine, sequence);
+                DebugInfo::reportAssertValue(kCanOpenSDOServerDownLoadSource, kOutOfOrderCheck, sequence);
                 broken = true;
                 continue;
             }
@@ -426,7 +427,7 @@ CanOpenSDOServerDownLoad::BroadcastEnd CanOpenSDOServerDownLoad::receiveBroadcas
             continue;
         }
         if (command == sdo::kAbort) {
-            DebugInfo::reportAssertFormatted(kCanOpenSDOServerDownLoadSource, kBroadcastAbortLine, "Abort");
+            DebugInfo::reportAssertFormatted(kCanOpenSDOServerDownLoadSource, kBroadcastAbortCheck, "Abort");
             return BroadcastEnd::DataFailed;
         }
         if ((command & kServerDownloadEndMask) != kBroadcastEnd) {
@@ -461,7 +462,7 @@ bool CanOpenSDOServerDownLoad::receiveConfirm(std::uint32_t timeout)
         m_answer->sendCommand(kBroadcastConfirm);
         return true;
     }
-    DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kConfirmLine);
+    DebugInfo::reportAssert(kCanOpenSDOServerDownLoadSource, kConfirmCheck);
     return false;
 }
 

@@ -13,7 +13,7 @@ namespace zel::can_open {
 namespace {
 
 const char kCanOpenSDOServerTaskSource[] = "CanOpenSDOServerTask";
-constexpr std::int32_t kStrayLine = 138;
+constexpr std::int32_t kStrayCheck = 138;
 
 enum CommandSpecifier : std::uint8_t {
     kDownloadSegment = 0,
@@ -105,7 +105,7 @@ void CanOpenSDOServerTask::serve(const CanMail& request)
         return;
     }
     if (specifier == kDownloadSegment || specifier == kUploadSegment || !opensTransfer(command)) {
-        DebugInfo::reportAssertValue(kCanOpenSDOServerTaskSource, kStrayLine, specifier);
+        DebugInfo::reportAssertValue(kCanOpenSDOServerTaskSource, kStrayCheck, specifier);
         return;
     }
     CanOpenServerDictionaryItem entry;

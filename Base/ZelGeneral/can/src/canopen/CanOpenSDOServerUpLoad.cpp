@@ -19,14 +19,14 @@ namespace zel::can_open {
 namespace {
 
 const char kCanOpenSDOServerUpLoadSource[] = "CanOpenSDOServerUpLoad";
-constexpr std::int32_t kServerUploadExpeditedKindLine = 132;
-constexpr std::int32_t kServerUploadSegmentedKindLine = 177;
-constexpr std::int32_t kServerUploadNotStringLine = 288;
-constexpr std::int32_t kServerUploadCompressLine = 299;
-constexpr std::int32_t kOpenLine = 310;
-constexpr std::int32_t kEndFailedLine = 421;
-constexpr std::int32_t kEndAnswerLine = 516;
-constexpr std::int32_t kServerUploadResendLine = 531;
+constexpr std::int32_t kServerUploadExpeditedKindCheck = 132;
+constexpr std::int32_t kServerUploadSegmentedKindCheck = 177;
+constexpr std::int32_t kServerUploadNotStringCheck = 288;
+constexpr std::int32_t kServerUploadCompressCheck = 299;
+constexpr std::int32_t kOpenCheck = 310;
+constexpr std::int32_t kEndFailedCheck = 421;
+constexpr std::int32_t kEndAnswerCheck = 516;
+constexpr std::int32_t kServerUploadResendCheck = 531;
 
 constexpr std::uint8_t kExpedited4 = 0x43;
 constexpr std::uint8_t kExpedited2 = 0x4B;
@@ -39,7 +39,8 @@ constexpr std::uint8_t kServerUploadStart = 0xA3;
 constexpr std::uint8_t kServerUploadEndAnswer = 0xA1;
 constexpr std::int32_t kServerUploadResultDone = 1;
 
-const SdoBlockSenderReports kServerUploadSenderReports = {kCanOpenSDOServerUpLoadSource, kServerUploadResendLine, {540, 473, 405}};
+const SdoBlockSenderReports kServerUploadSenderReports = {
+    kCanOpenSDOServerUpLoadSource, kServerUploadResendCheck, {540, 473, 405}};
 
 } // namespace
 
@@ -73,7 +74,7 @@ void CanOpenSDOServerUpLoad::expedited(const CanOpenServerDictionaryItem& entry)
         DataBaseAccess database(m_database);
         const DataBaseIdent key = itemKey(entry.getDataItemId());
         if (!readExpeditedValue(database, key, database.getType(key), bytes, count)) {
-            DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kServerUploadExpeditedKindLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kServerUploadExpeditedKindCheck);
             return;
         }
     }
@@ -106,7 +107,7 @@ void CanOpenSDOServerUpLoad::segmented(const CanOpenServerDictionaryItem& entry)
         const std::int32_t kind = database.getType(key);
         if (!isSegmentedKind(kind, false) ||
             !readSegmentedValue(database, key, kind, false, buffer, sdo::kSegmentedRoom, count)) {
-            DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kServerUploadSegmentedKindLine);
+            DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kServerUploadSegmentedKindCheck);
             return;
         }
     }
@@ -142,20 +143,20 @@ bool CanOpenSDOServerUpLoad::blockUploadFromFile(const CanMail& request, const C
     DataBaseAccess database(m_database);
     const DataBaseIdent key = itemKey(entry.getDataItemId());
     ZelFileInfo named;
-    if (!readStringFileItem(database, key, m_osShell, kCanOpenSDOServerUpLoadSource, kServerUploadNotStringLine,
+    if (!readStringFileItem(database, key, m_osShell, kCanOpenSDOServerUpLoadSource, kServerUploadNotStringCheck,
                             named)) {
         return false;
     }
     const bool compressed = entry.isCompressed();
     if (!compressForSending(m_fileSelector, named, compressed, kCanOpenSDOServerUpLoadSource,
-                            kServerUploadCompressLine)) {
+                            kServerUploadCompressCheck)) {
         return false;
     }
     const ZelFileInfo sent = travellingFile(named, compressed);
     ZelFile& source = m_fileSelector.select(sent);
     bool result = false;
     if (!source.open(ZelText::BinaryRead)) {
-        DebugInfo::reportAssertFormatted(kCanOpenSDOServerUpLoadSource, kOpenLine, "%s", sent.getName().c_str());
+        DebugInfo::reportAssertFormatted(kCanOpenSDOServerUpLoadSource, kOpenCheck, "%s", sent.getName().c_str());
     } else {
         result = sendBlocks(request, entry, source, source.getSize());
         source.close();
@@ -193,8 +194,8 @@ bool CanOpenSDOServerUpLoad::sendBlocks(const CanMail& request, const CanOpenSer
     sender.sendEnd(crcInUse);
     CanMail answer;
     if (!m_answer->receive(answer, timeout) || answer.data[0] != kServerUploadEndAnswer) {
-        DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kEndAnswerLine);
-        DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kEndFailedLine);
+        DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kEndAnswerCheck);
+        DebugInfo::reportAssert(kCanOpenSDOServerUpLoadSource, kEndFailedCheck);
         return false;
     }
     return true;

@@ -7,8 +7,8 @@ namespace zel::can_open {
 namespace {
 
 const char kCanOpenServerDictionarySource[] = "CanOpenServerDictionary";
-constexpr std::int32_t kServerUploadDuplicateLine = 55;
-constexpr std::int32_t kServerDownloadDuplicateLine = 69;
+constexpr std::int32_t kServerUploadDuplicateCheck = 55;
+constexpr std::int32_t kServerDownloadDuplicateCheck = 69;
 
 } // namespace
 
@@ -42,9 +42,9 @@ void CanOpenServerDictionary::buildMaps()
 {
     MutexLock lock(m_mutex);
     const auto keyOf = [](const CanOpenServerDictionaryItem& entry) { return entry.getKey(); };
-    buildDictionaryIndex(m_uploadList, m_uploadMap, keyOf, kCanOpenServerDictionarySource, kServerUploadDuplicateLine);
+    buildDictionaryIndex(m_uploadList, m_uploadMap, keyOf, kCanOpenServerDictionarySource, kServerUploadDuplicateCheck);
     buildDictionaryIndex(m_downloadList, m_downloadMap, keyOf, kCanOpenServerDictionarySource,
-                         kServerDownloadDuplicateLine);
+                         kServerDownloadDuplicateCheck);
 }
 
 } // namespace zel::can_open

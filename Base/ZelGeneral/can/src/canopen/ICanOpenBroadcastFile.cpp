@@ -8,20 +8,20 @@ namespace zel::can_open {
 namespace {
 
 const char* const kICanOpenBroadcastFileSource = "ICanOpenBroadcastFile";
-constexpr int kBroadcastLookUpLine = 42;
-constexpr int kBroadcastFileDownloadLookUpLine = 46;
-constexpr int kNoBroadcastLine = 54;
-constexpr int kBroadcastFileNotStringLine = 63;
-constexpr int kDownloadNotStringLine = 64;
-constexpr int kBroadcastFileNoProxyLine = 70;
+constexpr int kBroadcastLookUpCheck = 42;
+constexpr int kBroadcastFileDownloadLookUpCheck = 46;
+constexpr int kNoBroadcastCheck = 54;
+constexpr int kBroadcastFileNotStringCheck = 63;
+constexpr int kDownloadNotStringCheck = 64;
+constexpr int kBroadcastFileNoProxyCheck = 70;
 
 } // namespace
 
 ICanOpenBroadcastFile::ICanOpenBroadcastFile(std::int32_t broadcastItemId, std::int32_t downloadItemId,
                                              const CanOpenFileTransferParts& parts)
     : CanOpenFileTransfer(parts),
-      m_broadcast(lookUpBroadcast(broadcastItemId, kICanOpenBroadcastFileSource, kBroadcastLookUpLine)),
-      m_download(lookUpDownload(downloadItemId, kICanOpenBroadcastFileSource, kBroadcastFileDownloadLookUpLine))
+      m_broadcast(lookUpBroadcast(broadcastItemId, kICanOpenBroadcastFileSource, kBroadcastLookUpCheck)),
+      m_download(lookUpDownload(downloadItemId, kICanOpenBroadcastFileSource, kBroadcastFileDownloadLookUpCheck))
 {
 }
 
@@ -29,16 +29,16 @@ bool ICanOpenBroadcastFile::broadcast(const ZelString& file, const ZelList<std::
                                       const ZelString& otherFile)
 {
     if (m_broadcast == nullptr) {
-        DebugInfo::reportAssert(kICanOpenBroadcastFileSource, kNoBroadcastLine);
+        DebugInfo::reportAssert(kICanOpenBroadcastFileSource, kNoBroadcastCheck);
         return false;
     }
     if (m_download == nullptr) {
         return false;
     }
     ICanOpenProxy* runner = stringTransferProxy(kICanOpenBroadcastFileSource,
-                                                {{m_broadcast->getDataItemId(), kBroadcastFileNotStringLine},
-                                                 {m_download->getDataItemId(), kDownloadNotStringLine}},
-                                                kBroadcastFileNoProxyLine);
+                                                {{m_broadcast->getDataItemId(), kBroadcastFileNotStringCheck},
+                                                 {m_download->getDataItemId(), kDownloadNotStringCheck}},
+                                                kBroadcastFileNoProxyCheck);
     return runner != nullptr && runner->broadcastFile(*m_broadcast, *m_download, file, modules, otherFile);
 }
 

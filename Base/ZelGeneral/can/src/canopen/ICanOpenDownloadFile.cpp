@@ -10,30 +10,32 @@ namespace zel::can_open {
 namespace {
 
 const char* const kICanOpenDownloadFileSource = "ICanOpenDownloadFile";
-constexpr int kDownloadFileLookUpLine = 43;
-constexpr int kFirstLookUpLine = 56;
-constexpr int kSecondLookUpLine = 60;
-constexpr int kNoSecondLine = 93;
-constexpr int kNoFirstLine = 98;
-constexpr int kFirstNotStringLine = 105;
-constexpr int kSecondNotStringLine = 106;
-constexpr int kNoEntryLine = 151;
-constexpr int kDownloadFileNoNameLine = 169;
-constexpr int kDownloadFileDataNotStringLine = 184;
-constexpr int kDownloadFileNoProxyLine = 190;
+constexpr int kDownloadFileLookUpCheck = 43;
+constexpr int kFirstLookUpCheck = 56;
+constexpr int kSecondLookUpCheck = 60;
+constexpr int kNoSecondCheck = 93;
+constexpr int kNoFirstCheck = 98;
+constexpr int kFirstNotStringCheck = 105;
+constexpr int kSecondNotStringCheck = 106;
+constexpr int kNoEntryCheck = 151;
+constexpr int kDownloadFileNoNameCheck = 169;
+constexpr int kDownloadFileDataNotStringCheck = 184;
+constexpr int kDownloadFileNoProxyCheck = 190;
 
 } // namespace
 
 ICanOpenDownloadFile::ICanOpenDownloadFile(std::int32_t itemId, const CanOpenFileTransferParts& parts)
-    : CanOpenFileTransfer(parts), m_first(lookUpDownload(itemId, kICanOpenDownloadFileSource, kDownloadFileLookUpLine)), m_second(nullptr)
+    : CanOpenFileTransfer(parts),
+      m_first(lookUpDownload(itemId, kICanOpenDownloadFileSource, kDownloadFileLookUpCheck)),
+      m_second(nullptr)
 {
 }
 
 ICanOpenDownloadFile::ICanOpenDownloadFile(std::int32_t firstItemId, std::int32_t secondItemId,
                                            const CanOpenFileTransferParts& parts)
     : CanOpenFileTransfer(parts),
-      m_first(lookUpDownload(firstItemId, kICanOpenDownloadFileSource, kFirstLookUpLine)),
-      m_second(lookUpDownload(secondItemId, kICanOpenDownloadFileSource, kSecondLookUpLine))
+      m_first(lookUpDownload(firstItemId, kICanOpenDownloadFileSource, kFirstLookUpCheck)),
+      m_second(lookUpDownload(secondItemId, kICanOpenDownloadFileSource, kSecondLookUpCheck))
 {
 }
 
@@ -41,17 +43,17 @@ bool ICanOpenDownloadFile::download(const ZelString& destinationFile, std::int32
                                     const ZelString& sourceFile, std::int32_t timeoutMs)
 {
     if (m_second == nullptr) {
-        DebugInfo::reportAssert(kICanOpenDownloadFileSource, kNoSecondLine);
+        DebugInfo::reportAssert(kICanOpenDownloadFileSource, kNoSecondCheck);
         return false;
     }
     if (m_first == nullptr) {
-        DebugInfo::reportAssert(kICanOpenDownloadFileSource, kNoFirstLine);
+        DebugInfo::reportAssert(kICanOpenDownloadFileSource, kNoFirstCheck);
         return false;
     }
     ICanOpenProxy* runner = stringTransferProxy(
         kICanOpenDownloadFileSource,
-        {{m_first->getDataItemId(), kFirstNotStringLine}, {m_second->getDataItemId(), kSecondNotStringLine}},
-        kDownloadFileNoProxyLine);
+        {{m_first->getDataItemId(), kFirstNotStringCheck}, {m_second->getDataItemId(), kSecondNotStringCheck}},
+        kDownloadFileNoProxyCheck);
     return runner != nullptr &&
            runner->downloadFile(*m_first, *m_second, module, destinationFile, sourceFile, timeoutMs);
 }
@@ -60,17 +62,17 @@ bool ICanOpenDownloadFile::downloadData(const std::uint8_t* bytes, std::uint32_t
                                         std::int32_t timeoutMs)
 {
     if (m_first == nullptr) {
-        DebugInfo::reportAssert(kICanOpenDownloadFileSource, kNoEntryLine);
+        DebugInfo::reportAssert(kICanOpenDownloadFileSource, kNoEntryCheck);
         return false;
     }
-    ICanOpenProxy* runner = stringTransferProxy(
-        kICanOpenDownloadFileSource, {{m_first->getDataItemId(), kDownloadFileDataNotStringLine}},
-        kDownloadFileNoProxyLine);
+    ICanOpenProxy* runner =
+        stringTransferProxy(kICanOpenDownloadFileSource, {{m_first->getDataItemId(), kDownloadFileDataNotStringCheck}},
+                            kDownloadFileNoProxyCheck);
     if (runner == nullptr) {
         return false;
     }
     ZelFileInfo staged;
-    if (!freeTemporaryFile(".SDODL", kICanOpenDownloadFileSource, kDownloadFileNoNameLine, staged)) {
+    if (!freeTemporaryFile(".SDODL", kICanOpenDownloadFileSource, kDownloadFileNoNameCheck, staged)) {
         return false;
     }
     FileSelector selector;

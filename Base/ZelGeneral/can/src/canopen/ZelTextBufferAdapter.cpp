@@ -7,10 +7,10 @@ namespace zel::can_open {
 namespace {
 
 const char kZelTextBufferAdapterSource[] = "ZelTextBufferAdapter";
-constexpr std::int32_t kRemoveLine = 29;
-constexpr std::int32_t kReadCharLine = 35;
-constexpr std::int32_t kWriteCharLine = 41;
-constexpr std::int32_t kNoTargetLine = 140;
+constexpr std::int32_t kRemoveCheck = 29;
+constexpr std::int32_t kReadCharCheck = 35;
+constexpr std::int32_t kWriteCharCheck = 41;
+constexpr std::int32_t kNoTargetCheck = 140;
 
 bool refuseAdapter(std::int32_t line)
 {
@@ -26,17 +26,17 @@ ZelTextBufferAdapter::ZelTextBufferAdapter() : CharacterText(kAdapterLineChecks)
 
 bool ZelTextBufferAdapter::remove()
 {
-    return refuseAdapter(kRemoveLine);
+    return refuseAdapter(kRemoveCheck);
 }
 
 bool ZelTextBufferAdapter::readChar(char& /*c*/)
 {
-    return refuseAdapter(kReadCharLine);
+    return refuseAdapter(kReadCharCheck);
 }
 
 bool ZelTextBufferAdapter::writeChar(char /*c*/)
 {
-    return refuseAdapter(kWriteCharLine);
+    return refuseAdapter(kWriteCharCheck);
 }
 
 ZelTextBufferPutCharAdapter::ZelTextBufferPutCharAdapter(char* buffer, std::int32_t size)
@@ -80,7 +80,7 @@ void ZelTextBufferPutCharCounterAdapter::init(ZelText* target)
 bool ZelTextBufferPutCharCounterAdapter::writeChar(char c)
 {
     if (m_target == nullptr) {
-        DebugInfo::reportAssertFormatted(kZelTextBufferAdapterSource, kNoTargetLine, "m_pBuffer");
+        DebugInfo::reportAssertFormatted(kZelTextBufferAdapterSource, kNoTargetCheck, "m_pBuffer");
         return false;
     }
     ++m_count;

@@ -26,19 +26,19 @@ void StorageMailDataBuffer::set(std::int32_t position, const void* data, std::in
 namespace {
 
 // The line the storage side's reports name for a buffer that does not fit.
-constexpr std::int32_t kRefusedLine = 196;
+constexpr std::int32_t kRefusedCheck = 196;
 
 } // namespace
 
 long StorageMailDataBuffer::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     if (buffer == nullptr || size < 4) {
-        DebugInfo::reportAssertValue("StorageMail", kRefusedLine, static_cast<std::int32_t>(size));
+        DebugInfo::reportAssertValue("StorageMail", kRefusedCheck, static_cast<std::int32_t>(size));
         return 0;
     }
     if (toBuffer) {
         if (m_length > size - 4) {
-            DebugInfo::reportAssertValue("StorageMail", kRefusedLine, m_length);
+            DebugInfo::reportAssertValue("StorageMail", kRefusedCheck, m_length);
             return 0;
         }
         zel::bytes::store32(buffer, static_cast<std::uint32_t>(m_length));

@@ -6,7 +6,7 @@
 namespace {
 
 const char kCanMailSource[] = "CanMail";
-constexpr std::int32_t kWriteRoomLine = 41;
+constexpr std::int32_t kWriteRoomCheck = 41;
 
 constexpr long kNetAt = 0;
 constexpr long kFunctionCodeAt = 2;
@@ -21,7 +21,7 @@ constexpr long kMailDataAt = 14;
 long CanMail::serialize(unsigned char* buffer, long size, bool toBuffer)
 {
     if (buffer == nullptr || size < kSerializedSize) {
-        DebugInfo::reportAssert(kCanMailSource, toBuffer ? kWriteRoomLine : __LINE__);
+        DebugInfo::reportAssert(kCanMailSource, toBuffer ? kWriteRoomCheck : __LINE__);
         return 0;
     }
     zel::bytes::transfer16(buffer + kNetAt, net, toBuffer);

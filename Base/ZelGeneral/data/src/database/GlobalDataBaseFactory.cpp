@@ -10,8 +10,8 @@
 namespace {
 
 const char kGlobalDataBaseFactorySource[] = "Base/ZelGeneral/Source/GlobalDataBaseFactory";
-constexpr std::int32_t kRegisteredTwiceLine = 44;
-constexpr std::int32_t kNoDataBaseLine = 60;
+constexpr std::int32_t kRegisteredTwiceCheck = 44;
+constexpr std::int32_t kNoDataBaseCheck = 60;
 
 } // namespace
 
@@ -26,14 +26,16 @@ ZelDataBase* GlobalDataBaseFactory::getDataBase()
         printHook("The built in StandAlone database is used.\n");
     }
     ZelDataBase* database = m_pDataBase.load();
-    zel::assert::assertNotNull(database, "GlobalDataBaseFactory::m_pDataBase", kGlobalDataBaseFactorySource, kNoDataBaseLine);
+    zel::assert::assertNotNull(database, "GlobalDataBaseFactory::m_pDataBase", kGlobalDataBaseFactorySource,
+                               kNoDataBaseCheck);
     return database;
 }
 
 void GlobalDataBaseFactory::setDataBase(ZelDataBase* database)
 {
     if (m_pDataBase.load() != nullptr) {
-        throw zel::assert::AssertNotNullFailure(kGlobalDataBaseFactorySource, kRegisteredTwiceLine, "GlobalDataBaseFactory::!m_pDataBase");
+        throw zel::assert::AssertNotNullFailure(kGlobalDataBaseFactorySource, kRegisteredTwiceCheck,
+                                                "GlobalDataBaseFactory::!m_pDataBase");
     }
     m_pDataBase.store(database);
 }

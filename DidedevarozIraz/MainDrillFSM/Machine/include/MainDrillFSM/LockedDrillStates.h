@@ -122,7 +122,7 @@ private:
 
 class DSSDrillForwardFeedAndRota : public DSSDrillFeedAndRota {
 public:
-    static constexpr int kJamKindAssertLine = 754;
+    static constexpr int kJamKindAssertCheck = 754;
     DSSDrillForwardFeedAndRota(ManAutDrillFSM* drillFsm, bool skipContactorCheck)
         : DSSDrillFeedAndRota(drillFsm, true, skipContactorCheck)
     {
@@ -131,7 +131,7 @@ public:
 
 class DSSDrillBackwardFeedAndRota : public DSSDrillFeedAndRota {
 public:
-    static constexpr int kJamKindAssertLine = 1177;
+    static constexpr int kJamKindAssertCheck = 1177;
     DSSDrillBackwardFeedAndRota(ManAutDrillFSM* drillFsm, bool skipContactorCheck)
         : DSSDrillFeedAndRota(drillFsm, false, skipContactorCheck)
     {

@@ -13,7 +13,7 @@
 namespace {
 
 const char kDrillSimSource[] = "DrillSim";
-constexpr std::int32_t kDrillMissingMaxSpeedLine = 120;
+constexpr std::int32_t kDrillMissingMaxSpeedCheck = 120;
 constexpr std::int32_t kDrillRotationForwardIdle = 410;
 constexpr std::int32_t kDrillFeedPressureMax = 921;
 constexpr double kDrillBitPressureMax = 350.0;
@@ -95,7 +95,7 @@ DrillSim::DrillSim(std::uint16_t net, const kalder::IKMConfiguration& conf, Leng
     if (m_maxDrillSpeed != nullptr) {
         m_maxFeedSpeed = m_maxDrillSpeed->getValue() / 3600;
     } else {
-        DebugInfo::reportAssert(kDrillSimSource, kDrillMissingMaxSpeedLine);
+        DebugInfo::reportAssert(kDrillSimSource, kDrillMissingMaxSpeedCheck);
     }
     if ((m_useBitForce = observedControlVariableNamed<ControlBool>("UseBitForceDepSpeed", this)) != nullptr) {
         m_bitForceDependent = m_useBitForce->getValue();

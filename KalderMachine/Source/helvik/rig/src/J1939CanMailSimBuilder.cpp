@@ -7,9 +7,9 @@
 namespace {
 
 const char kJ1939BuilderSource[] = "J1939CanMailSimBuilder";
-constexpr std::int32_t kJ1939BuilderNoMessageLine = 120;
-constexpr std::int32_t kJ1939BuilderWideFieldLine = 150;
-constexpr std::int32_t kJ1939BuilderNoControlLine = 170;
+constexpr std::int32_t kJ1939BuilderNoMessageCheck = 120;
+constexpr std::int32_t kJ1939BuilderWideFieldCheck = 150;
+constexpr std::int32_t kJ1939BuilderNoControlCheck = 170;
 
 // The largest raw value of a byte-aligned field of the length (at most 4
 // bytes are packed).
@@ -104,7 +104,7 @@ void J1939CanMailSimBuilder::packSignal(std::uint8_t* data, const ControlStruct&
     const std::uint32_t v = static_cast<std::uint32_t>(control.bits->getValue());
     const std::uint32_t fieldMask = (1u << info.bitLength) - 1u;
     if ((v & 0xFFu & ~fieldMask) != 0) {
-        DebugInfo::reportAssert(kJ1939BuilderSource, kJ1939BuilderWideFieldLine);
+        DebugInfo::reportAssert(kJ1939BuilderSource, kJ1939BuilderWideFieldCheck);
         return;
     }
     std::uint8_t& byte = data[info.startByte];
@@ -117,7 +117,7 @@ DDCanMail J1939CanMailSimBuilder::buildFrame(std::int32_t message) const
     DDCanMail frame{};
     MessageStruct entry;
     if (!m_messages.find(message, entry)) {
-        DebugInfo::reportAssertValue(kJ1939BuilderSource, kJ1939BuilderNoMessageLine, message);
+        DebugInfo::reportAssertValue(kJ1939BuilderSource, kJ1939BuilderNoMessageCheck, message);
         return frame;
     }
     frame.id = entry.canId;
@@ -137,7 +137,7 @@ void J1939CanMailSimBuilder::registerControls(CustomIO& owner) const
             } else if (control.bits != nullptr) {
                 owner.addControlVariable(control.bits, 1);
             } else {
-                DebugInfo::reportAssert(kJ1939BuilderSource, kJ1939BuilderNoControlLine);
+                DebugInfo::reportAssert(kJ1939BuilderSource, kJ1939BuilderNoControlCheck);
             }
         }
     }

@@ -5,8 +5,8 @@
 namespace {
 
 const char kJ1939InfoSource[] = "J1939ParameterInfo";
-constexpr std::int32_t kJ1939BadMessageLine = 40;
-constexpr std::int32_t kJ1939MissingIdLine = 80;
+constexpr std::int32_t kJ1939BadMessageCheck = 40;
+constexpr std::int32_t kJ1939MissingIdCheck = 80;
 
 struct J1939Template {
     std::uint32_t pgn;
@@ -45,7 +45,7 @@ std::uint32_t makeJ1939CanId(std::int32_t message, std::uint8_t source, std::uin
 {
     std::uint32_t id = 0;
     if (message < 0 || message >= J1939_MESSAGE_COUNT) {
-        DebugInfo::reportAssertValue(kJ1939InfoSource, kJ1939BadMessageLine, message);
+        DebugInfo::reportAssertValue(kJ1939InfoSource, kJ1939BadMessageCheck, message);
     } else {
         id = j1939TemplateOf(message);
     }
@@ -73,11 +73,11 @@ DTCParameterInfo J1939ParameterTables::getParameterInfo(std::int32_t message, st
 {
     DTCParameterInfo info;
     if (message < 0 || message >= J1939_MESSAGE_COUNT) {
-        DebugInfo::reportAssertValue(kJ1939InfoSource, kJ1939BadMessageLine, message);
+        DebugInfo::reportAssertValue(kJ1939InfoSource, kJ1939BadMessageCheck, message);
     } else if (m_maps[static_cast<std::size_t>(message)].find(id, info)) {
         return info;
     }
-    DebugInfo::reportAssertValue(kJ1939InfoSource, kJ1939MissingIdLine, id);
+    DebugInfo::reportAssertValue(kJ1939InfoSource, kJ1939MissingIdCheck, id);
     DTCParameterInfo missing;
     missing.scale = 0.0;
     return missing;

@@ -10,8 +10,8 @@
 namespace {
 
 const char kResolverSimSource[] = "ResolverSim";
-constexpr std::int32_t kResolverMissingTiltLine = 40;
-constexpr std::int32_t kResolverMissingStartLine = 60;
+constexpr std::int32_t kResolverMissingTiltCheck = 40;
+constexpr std::int32_t kResolverMissingStartCheck = 60;
 constexpr std::int32_t kResolverStartX = 33631;
 constexpr std::int32_t kResolverStartTilt = 1100;
 constexpr std::int32_t kResolverStartY = 19100;
@@ -23,7 +23,7 @@ ResolverSim::ResolverSim(std::uint16_t net, const kalder::IKMConfiguration&) : m
     Net* boom = simulatorNet(net);
     m_tilt = analogOutputOf(boom, 1158);
     if (m_tilt == nullptr) {
-        DebugInfo::reportAssert(kResolverSimSource, kResolverMissingTiltLine);
+        DebugInfo::reportAssert(kResolverSimSource, kResolverMissingTiltCheck);
     }
     m_inclinationX = analogInputOf(boom, 1400);
     m_inclinationY = analogInputOf(boom, 1401);
@@ -32,7 +32,7 @@ ResolverSim::ResolverSim(std::uint16_t net, const kalder::IKMConfiguration&) : m
     if (m_inclinationX != nullptr) {
         m_inclinationX->setValue(kResolverStartX);
     } else {
-        DebugInfo::reportAssertValue(kResolverSimSource, kResolverMissingStartLine, 1400);
+        DebugInfo::reportAssertValue(kResolverSimSource, kResolverMissingStartCheck, 1400);
     }
     if (m_tilt != nullptr) {
         m_tilt->setValue(kResolverStartTilt);
@@ -40,7 +40,7 @@ ResolverSim::ResolverSim(std::uint16_t net, const kalder::IKMConfiguration&) : m
     if (m_inclinationY != nullptr) {
         m_inclinationY->setValue(kResolverStartY);
     } else {
-        DebugInfo::reportAssertValue(kResolverSimSource, kResolverMissingStartLine, 1401);
+        DebugInfo::reportAssertValue(kResolverSimSource, kResolverMissingStartCheck, 1401);
     }
     m_topStingerFlow = controlVariableNamed<ControlDouble>("TopStingerFlow");
     if (m_topStingerFlow != nullptr) {

@@ -15,7 +15,7 @@ using ruDedu::helvik::SimulateAnalogControlledAnalogSignal;
 using ruDedu::helvik::SimulateDigitalSignalsControlTwoDigitalSensors;
 
 const char kRigSimSource[] = "RigSim";
-constexpr std::int32_t kRigSimMissingStartLine = 150;
+constexpr std::int32_t kRigSimMissingStartCheck = 150;
 
 struct RigMotionRow {
     std::int32_t firstOutput;
@@ -59,7 +59,7 @@ constexpr std::size_t kRigFirstStinger = 3;
 void rigStart(SimulatedAinItem* item, std::int32_t value, std::int32_t id)
 {
     if (item == nullptr) {
-        DebugInfo::reportAssertValue(kRigSimSource, kRigSimMissingStartLine, id);
+        DebugInfo::reportAssertValue(kRigSimSource, kRigSimMissingStartCheck, id);
         return;
     }
     item->setValue(value);
@@ -68,7 +68,7 @@ void rigStart(SimulatedAinItem* item, std::int32_t value, std::int32_t id)
 void rigStart(SimulatedDiginItem* item, bool value, std::int32_t id)
 {
     if (item == nullptr) {
-        DebugInfo::reportAssertValue(kRigSimSource, kRigSimMissingStartLine, id);
+        DebugInfo::reportAssertValue(kRigSimSource, kRigSimMissingStartCheck, id);
         return;
     }
     item->setValue(value);

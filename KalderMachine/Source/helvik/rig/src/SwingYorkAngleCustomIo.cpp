@@ -12,7 +12,7 @@
 namespace {
 
 const char kSwingYokeSource[] = "SwingYorkAngleSensorCustomIo";
-constexpr std::int32_t kSwingYokeMissingRotationLine = 61;
+constexpr std::int32_t kSwingYokeMissingRotationCheck = 61;
 constexpr std::uint16_t kSwingYokePdo2Function = 5;
 
 bool swingYokeRequestIs(const CanMail& mail, std::uint16_t length, const std::uint8_t* bytes)
@@ -46,7 +46,7 @@ SwingYorkAngleCustomIo::SwingYorkAngleCustomIo(std::int32_t node, std::uint16_t 
     if (m_rotation != nullptr) {
         m_rotation->addObserver(this);
     } else {
-        DebugInfo::reportAssert(kSwingYokeSource, kSwingYokeMissingRotationLine);
+        DebugInfo::reportAssert(kSwingYokeSource, kSwingYokeMissingRotationCheck);
     }
     start();
 }

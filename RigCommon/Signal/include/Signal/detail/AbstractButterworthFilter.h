@@ -60,17 +60,20 @@ protected:
     void setB(std::uint32_t i, const double& value) { m_b[checkedIndex(i, m_b.size(), 62)] = value; }
 
 private:
+    // The fixed source name of the order and index checks.
+    static constexpr const char* kSource = "AbstractButterworthFilter.h";
+
     static std::uint32_t checkedOrder(std::uint32_t order)
     {
         if (!(order > 0u)) {
-            throw zel::assert::AssertGreaterFailure<std::uint32_t>(__FILE__, 27, "order", order, 0u);
+            throw zel::assert::AssertGreaterFailure<std::uint32_t>(kSource, 27, "order", order, 0u);
         }
         return order;
     }
     static std::size_t checkedIndex(std::uint32_t i, std::size_t size, int line)
     {
         if (!(i < size)) {
-            throw zel::assert::AssertIndexWithinBoundsFailure<std::uint32_t>(__FILE__, line, "i", i, 0u,
+            throw zel::assert::AssertIndexWithinBoundsFailure<std::uint32_t>(kSource, line, "i", i, 0u,
                                                                              static_cast<std::uint32_t>(size));
         }
         return i;

@@ -19,7 +19,7 @@ namespace {
 // The report of an address that is not an IPv4 end point names this
 // registry as its source, under a line of its own.
 constexpr char kSource[] = "ServicePeerRegistry";
-constexpr std::int32_t kIllegalAddressLine = 113;
+constexpr std::int32_t kIllegalAddressCheck = 113;
 
 } // namespace
 
@@ -123,7 +123,7 @@ public:
                 const auto& given = *address;
                 type = zel::util::TypeInfo(typeid(given)).readableName();
             }
-            DebugInfo::reportAssertFormatted(kSource, kIllegalAddressLine, "Illegal address: %s", type.c_str());
+            DebugInfo::reportAssertFormatted(kSource, kIllegalAddressCheck, "Illegal address: %s", type.c_str());
             return;
         }
         const EndPointIp4 target(*endPoint);
