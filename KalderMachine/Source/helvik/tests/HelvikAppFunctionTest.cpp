@@ -535,10 +535,11 @@ int timesReported(OperatorRun& run, int id)
 // The drilling of docs/functions.md's automatic shutdown, in the words of
 // the README's drilling walk-through: the drill lever's knob to the left
 // edge (its rotation axis) starts the rotation, from there to the middle of
-// the top edge (its feed axis alone) the feed, and let go the feed and the
-// rotation hold on by themselves: the feed is locked, which the stop
-// position needs.
-void drillAndLetGoOfTheLever(OperatorRun& run)
+// the top edge (its feed axis alone) the feed, and with the knob back in
+// the middle (a double click in its field) the feed and the rotation hold
+// on by themselves: the feed is locked, which the sequence needs to stop
+// it.
+void drillAndCentreTheLever(OperatorRun& run)
 {
     run.panel().drillLever(kLeverNeutral, 900, kLeverNeutral);
     EXPECT_EQ("1", run.waitFor("DBI_DRILLING_ACTIVE", "1")) << run.state();
@@ -568,7 +569,7 @@ void shutDownAsTheWalkThroughSays(OperatorRun& run)
             ASSERT_TRUE(run.display("DBI_AUTO_SHUTDOWN_BACK_OFF_DISTANCE", "66", "0"));
         }
         ASSERT_NO_FATAL_FAILURE(run.enterDrillingMode());
-        ASSERT_NO_FATAL_FAILURE(drillAndLetGoOfTheLever(run));
+        ASSERT_NO_FATAL_FAILURE(drillAndCentreTheLever(run));
         run.forgetEvents();
         ASSERT_TRUE(run.display("DBI_STORE_CURRENT_AS_AUTO_STOP_POS", "62", "1"));
         ASSERT_TRUE(run.waitForEvent(179)) << run.state();
