@@ -11,12 +11,25 @@
  * which the runtime does intercept, with the deadline moved onto the real
  * time clock. A jump of the real time clock during a wait moves its end;
  * the test build accepts that.
+ *
+ * The runtime's timed lock takes the mutex for locked only when the lock
+ * answers 0. A robust mutex taken over from a holder that died (EOWNERDEAD)
+ * is held all the same, and its unlock would be reported as one of a mutex
+ * not locked: the lock is told to the runtime here, as its own lock and
+ * trylock tell it.
  */
 #define _GNU_SOURCE
 #include <errno.h>
+#include <stddef.h>
 #include <pthread.h>
 #include <semaphore.h>
 #include <time.h>
+
+/* The runtime's annotations of a lock it does not see (its interface
+ * header's flag); absent where the program has no such runtime. */
+void __tsan_mutex_pre_lock(void* addr, unsigned flags) __attribute__((weak));
+void __tsan_mutex_post_lock(void* addr, unsigned flags, int recursion) __attribute__((weak));
+static const unsigned kTsanTryLock = 1u << 4;
 
 /* The deadline on the given clock as a deadline on the real time clock;
  * 0, or EINVAL for a clock neither wait accepts. */
@@ -61,5 +74,10 @@ int pthread_mutex_clocklock(pthread_mutex_t* mutex, clockid_t clock, const struc
     if (rc != 0) {
         return rc;
     }
-    return pthread_mutex_timedlock(mutex, &real);
+    rc = pthread_mutex_timedlock(mutex, &real);
+    if (rc == EOWNERDEAD && __tsan_mutex_pre_lock != NULL && __tsan_mutex_post_lock != NULL) {
+        __tsan_mutex_pre_lock(mutex, kTsanTryLock);
+        __tsan_mutex_post_lock(mutex, kTsanTryLock, 0);
+    }
+    return rc;
 }

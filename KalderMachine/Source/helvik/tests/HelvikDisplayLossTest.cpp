@@ -1,11 +1,9 @@
 // Helvik with its window on an X server of the test's own (Xvfb) that goes
 // away under it: the loss is said in one line and the program ends in
 // order, never by an abort.
-#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
