@@ -323,7 +323,7 @@ TEST(HelvikParameterWriterTest, ReachesEveryElementAndSaysWhenItIsStopped)
     const std::string said = writer.output();
     EXPECT_NE(std::string::npos, said.find("the run was stopped (SIGTERM) while the parameters were written: "))
         << said;
-    EXPECT_NE(std::string::npos, said.find(" written, the lines from " + folder + "/many.txt:")) << said;
+    EXPECT_NE(std::string::npos, said.find(" not (the first of them " + folder + "/many.txt:")) << said;
     EXPECT_EQ(std::string::npos, said.find("outside its limits")) << said;
     EXPECT_EQ(std::string::npos, said.find("the parameters are written")) << said;
 

@@ -456,6 +456,7 @@ public:
     // motor keys wait for it). state tells what the test saw on a failure.
     void calibrate(const std::function<std::string()>& state)
     {
+        ASSERT_NO_FATAL_FAILURE(waitForTheLeversInApp(state));
         TcpLine& otaLine = m_rig.otaLine();
         ASSERT_EQ("01", writeOtaValue(otaLine, "DBI_LEV_OP_IN_CALIB_MODE", 0, "62", "1", "01"));
         for (const int end : {1000, 20, kLeverNeutral}) {
@@ -467,6 +468,13 @@ public:
             ASSERT_EQ("01", waitForOtaValue(otaLine, calibrated, 1, "01")) << calibrated << "\n" << state();
         }
         markCalibrated(state);
+    }
+    // App takes the levers once the decoders' frames reach it, which is
+    // some seconds after its start: until then the levers read as not
+    // centred, and a motor key or a calibration is refused.
+    void waitForTheLeversInApp(const std::function<std::string()>& state)
+    {
+        ASSERT_EQ("01", waitForOtaValue(m_rig.otaLine(), "DBI_LEV_OP_IS_CENTERED", 0, "01")) << state();
     }
     // Panel 0 marked calibrated on the display.
     void markCalibrated(const std::function<std::string()>& state)
@@ -484,6 +492,7 @@ public:
             press(0);
             ASSERT_EQ("2", waitForAppItem(app, "DBI_KM_MACHINE_MODE", "2")) << state();
         }
+        ASSERT_NO_FATAL_FAILURE(waitForTheLeversInApp(state));
         for (const auto& motor :
              {std::make_pair(1, "DBI_HYDDRIVE_RUNNING"), std::make_pair(2, "DBI_THRUST_MOTOR_RUNNING")}) {
             if (appItemValue(app, motor.second) != "1") {
