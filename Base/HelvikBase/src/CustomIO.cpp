@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_mailbox.h"

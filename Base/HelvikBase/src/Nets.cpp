@@ -1,6 +1,7 @@
 #include "HelvikBase/Nets.h"
 
 #include "HelvikBase/IoType.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/SimConf.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/SimulatedOutputItem.h"

@@ -1,6 +1,7 @@
 #include "HelvikBase/TestProcess.h"
 
 #include <type_traits>
+#include <vector>
 
 #include "HelvikBase/ControlVariable.h"
 #include "HelvikBase/ControlVariables.h"
@@ -25,29 +26,48 @@ constexpr std::int32_t kKindDWord = 6;
 constexpr std::int32_t kKindDouble = 7;
 constexpr std::int32_t kNoId = -1;
 
-// The tool's value of the input item, when the module type is one of those
-// told by IoType (byConnector false) or by connector code (true) and takes
-// the item.
-template <class Module>
-bool takeAnalog(Module*, bool byConnector, Net& net, const SimulatedAinItem& item)
+// The takers of a tool's input values of one kind (ToolInputs.h), one a
+// type that has one: first those of the types that tell their items by
+// IoType, then those that tell them by connector code, each part in the
+// order of the net's module maps. Each type is asked once.
+template <class Taker>
+struct InputTaker {
+    Taker take;
+    bool byConnector;
+};
+template <class Taker, class Pick>
+std::vector<InputTaker<Taker>> inputTakers(Pick pick)
 {
-    constexpr SimulatedModuleHooks<Module> hooks = hooksOf<Module>();
-    if constexpr (hooks.analogInput.given()) {
-        return hooks.inputsByConnector.given() == byConnector && hooks.analogInput.get()(net, item);
-    } else {
-        return false;
+    std::vector<InputTaker<Taker>> takers;
+    for (const bool byConnector : {false, true}) {
+        Net::anyModuleType([&takers, &pick, byConnector](auto* type) {
+            using Module = std::remove_pointer_t<decltype(type)>;
+            constexpr SimulatedModuleHooks<Module> hooks = hooksOf<Module>();
+            const auto taker = pick(hooks);
+            if (taker.given() && hooks.inputsByConnector.given() == byConnector) {
+                takers.push_back(InputTaker<Taker>{taker.get(), byConnector});
+            }
+            return false;
+        });
     }
+    return takers;
 }
 
-template <class Module>
-bool takeDigital(Module*, bool byConnector, Net& net, const SimulatedDiginItem& item, bool value)
+typedef bool (*AnalogTaker)(Net&, const SimulatedAinItem&);
+typedef bool (*DigitalTaker)(Net&, const SimulatedDiginItem&, bool);
+
+const std::vector<InputTaker<AnalogTaker>>& analogTakers()
 {
-    constexpr SimulatedModuleHooks<Module> hooks = hooksOf<Module>();
-    if constexpr (hooks.digitalInput.given()) {
-        return hooks.inputsByConnector.given() == byConnector && hooks.digitalInput.get()(net, item, value);
-    } else {
-        return false;
-    }
+    static const std::vector<InputTaker<AnalogTaker>> takers =
+        inputTakers<AnalogTaker>([](const auto& hooks) { return hooks.analogInput; });
+    return takers;
+}
+
+const std::vector<InputTaker<DigitalTaker>>& digitalTakers()
+{
+    static const std::vector<InputTaker<DigitalTaker>> takers =
+        inputTakers<DigitalTaker>([](const auto& hooks) { return hooks.digitalInput; });
+    return takers;
 }
 
 // An order for the input's override value (read by value), override or
@@ -286,25 +306,25 @@ bool TestProcess::dispatchOnNet(Net& net, const DbParamOrder& order)
 
 void TestProcess::routeAnalog(Net& net, SimulatedAinItem& item)
 {
-    const auto byType = [&net, &item](auto* type) { return takeAnalog(type, false, net, item); };
-    const auto byConnector = [&net, &item](auto* type) { return takeAnalog(type, true, net, item); };
-    if (Net::anyModuleType(byType)) {
-        return;
+    for (const InputTaker<AnalogTaker>& taker : analogTakers()) {
+        if (taker.byConnector && item.getConnectorCode() < 0) {
+            break;
+        }
+        if (taker.take(net, item)) {
+            return;
+        }
     }
-    if (item.getConnectorCode() < 0) {
-        printText("Connector error, testprocess.cpp");
-    } else if (!Net::anyModuleType(byConnector)) {
-        printText("Connector error2, testprocess.cpp");
-    }
+    printText(item.getConnectorCode() < 0 ? "Connector error, testprocess.cpp" : "Connector error2, testprocess.cpp");
 }
 
 void TestProcess::routeDigital(Net& net, SimulatedDiginItem& item, bool value)
 {
-    const auto byType = [&](auto* type) { return takeDigital(type, false, net, item, value); };
-    const auto byConnector = [&](auto* type) { return takeDigital(type, true, net, item, value); };
-    if (!Net::anyModuleType(byType) && !Net::anyModuleType(byConnector)) {
-        printText("Connector error2, testprocess.cpp");
+    for (const InputTaker<DigitalTaker>& taker : digitalTakers()) {
+        if (taker.take(net, item, value)) {
+            return;
+        }
     }
+    printText("Connector error2, testprocess.cpp");
 }
 
 void TestProcess::handleDiagnostic(SimulatedOutputItem& item, bool on)

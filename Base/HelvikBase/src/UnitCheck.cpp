@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "Base/iomodules/IoModuleTypes.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "ZelBasic/ModuleInfo.h"

@@ -9,6 +9,7 @@
 
 #include "BusTestSupport.h"
 #include "HelvikBase/HelvikModuleInfo.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimConf.h"
 #include "HelvikTestSupport.h"

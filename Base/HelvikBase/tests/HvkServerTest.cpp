@@ -20,6 +20,7 @@
 #include <system_error>
 #include <vector>
 
+#include "BusTestSupport.h"
 #include "HelvikBase/ControlVariables.h"
 #include "HelvikBase/CustomIO.h"
 #include "HelvikBase/HvkMessages.h"
@@ -29,10 +30,10 @@
 #include "HelvikBase/HvkStatusServer.h"
 #include "HelvikBase/HvkTcpServer.h"
 #include "HelvikBase/IoType.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimConf.h"
 #include "HelvikModuleInfoFixture.h"
-#include "BusTestSupport.h"
 #include "HelvikTestSupport.h"
 #include "HvkTestClient.h"
 #include "TestDataBase.h"

@@ -23,11 +23,12 @@
 #include <vector>
 
 #include "HelvikBase/ItemDescriptor.h"
-#include "HelvikBase/Net.h"
 #include "HelvikBase/SimulatedItem.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelMap.h"
 #include "ZelBasic/ZelString.h"
+
+class Net;
 
 class Nets {
 public:

@@ -1,5 +1,6 @@
 #include "HelvikBase/fbd/FBDActor.h"
 
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/Outputs.h"
 #include "ZelGeneral/activecxt/IEventService.h"

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "HelvikBase/IoType.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/Observer.h"
 #include "HelvikBase/SimulatedOutputItem.h"
 #include "HelvikModuleInfoFixture.h"
 #include "HelvikTestSupport.h"
 #include "ZelGeneral/activecxt/IEventService.h"
+#include "ZelGeneral/event/Event.h"
 #include "ZelGeneral/event/IEventHandler.h"
 #include "ZelGeneral/file/ZelRamFile.h"
 

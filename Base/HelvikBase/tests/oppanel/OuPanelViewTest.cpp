@@ -14,6 +14,7 @@
 #include "Gui/StrOutView.h"
 #include "HelvikBase/GuiTable.h"
 #include "HelvikBase/MuDatabaseItems.h"
+#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/oppanel/LeverControls.h"
 #include "HelvikBase/oppanel/SimLeverAxis.h"
