@@ -1,5 +1,14 @@
 #include "KMQuorSystem/DrillContext.h"
 
+#include "KMQuorSystem/DrillMachineAssembly.h"
+#include "KMQuorSystem/machine/MachineParts.h"
+#include "Misc/AuxValveKalderMachine.h"
+#include "QuorSystem/IEventReport.h"
+#include "ZelGeneral/activecxt/ActiveSyncContext.h"
+#include "ZelGeneral/activecxt/ITimerService.h"
+#include "ZelGeneral/log/ILogGroup.h"
+#include "ZelGeneral/log/ILogService.h"
+#include "ZelGeneral/log/detail/ILogWriter.h"
 #include <boost/intrusive_ptr.hpp>
 
 #include "Alloc/AllocationMails.h"

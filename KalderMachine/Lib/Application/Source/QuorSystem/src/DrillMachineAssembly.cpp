@@ -4,16 +4,21 @@
 #include "KMQuorSystem/DrillMachineAssembly.h"
 
 #include "DrillControl/OwnUnitItems.h"
+#include "Hw/os_shell_time.h"
 #include "IREDESLogs/EventToMailTransformer.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
+#include "KMQuorSystem/machine/MachineParts.h"
+#include "Misc/AuxValveKalderMachine.h"
+#include "Misc/KeyLedFacade.h"
 #include "QuorSystem/MailToEventTransformerProcess.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "RigCommon/RigCommonDbItemIds.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PrintHooks.h"
-#include "Hw/os_shell_time.h"
+#include "ZelGeneral/activecxt/ActiveSyncContext.h"
+#include "ZelGeneral/activecxt/SyncProcessAdapter.h"
 
 namespace {
 
@@ -80,8 +85,27 @@ LengthSensorControl* buildLengthSensor(rb::IEventReport* eventReport, const Leng
 DrillMachineAssembly::DrillMachineAssembly(kalder::KMConf* conf, rb::IEventReport* eventReport,
                                            AuxValveKalderMachine* auxValve, bool cciConfigured,
                                            ZelStopWatch::TickSource ticks)
-    : m_pConf(conf), m_pEventReport(eventReport), m_pAuxValve(auxValve), m_cciConfigured(cciConfigured),
-      m_ticks(ticks != nullptr ? ticks : &OSH_getTickCount)
+    : m_pConf(conf),
+      m_pEventReport(eventReport),
+      m_pAuxValve(auxValve),
+      m_cciConfigured(cciConfigured),
+      m_ticks(ticks != nullptr ? ticks : &OSH_getTickCount),
+      m_machineParts(std::make_unique<drillmachine::MachineParts>()),
+      m_base(m_machineParts->base),
+      m_input(m_machineParts->input),
+      m_pipeloading(m_machineParts->pipeloading),
+      m_operating(m_machineParts->operating),
+      m_wrenching(m_machineParts->wrenching),
+      m_signals(m_machineParts->signals),
+      m_rotationDrive(m_machineParts->rotationDrive),
+      m_supervision(m_machineParts->supervision),
+      m_drilling(m_machineParts->drilling),
+      m_motors(m_machineParts->motors),
+      m_buttonPanel(m_machineParts->buttonPanel),
+      m_peripherals(m_machineParts->peripherals),
+      m_stingersAndWater(m_machineParts->stingersAndWater),
+      m_functions(m_machineParts->functions),
+      m_automation(m_machineParts->automation)
 {
     zel::assert::assertNotNull(m_pConf, "DrillContext::m_pConf", kDrillMachineSource, 219);
     zel::assert::assertNotNull(m_pEventReport, "DrillContext::m_pEventReport", kDrillMachineSource, 220);

@@ -2,10 +2,20 @@
 // its automatic drilling with the start and quit trigger.
 #include "KMQuorSystem/DrillMachineAssembly.h"
 
+#include "Auto/DrillDataSupplier.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
+#include "KMQuorSystem/machine/AutoDrillingParts.h"
+#include "KMQuorSystem/machine/DrillInputParts.h"
+#include "KMQuorSystem/machine/DrillingParts.h"
+#include "KMQuorSystem/machine/FunctionParts.h"
+#include "KMQuorSystem/machine/MachineBaseParts.h"
+#include "KMQuorSystem/machine/PeripheralParts.h"
+#include "KMQuorSystem/machine/RotationDriveParts.h"
+#include "KMQuorSystem/machine/SignalParts.h"
+#include "KMQuorSystem/machine/SupervisionParts.h"
+#include "KMQuorSystem/machine/WrenchParts.h"
 #include "RBInterface/RigDataPointIds.h"
-#include "Auto/DrillDataSupplier.h"
 
 namespace {
 

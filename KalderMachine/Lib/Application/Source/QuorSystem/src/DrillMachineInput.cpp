@@ -5,6 +5,8 @@
 #include "Base/items/BaseDbTable.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
+#include "KMQuorSystem/machine/DrillInputParts.h"
+#include "KMQuorSystem/machine/OperatingParts.h"
 #include "RBInterface/RigDataPointIds.h"
 
 namespace {

@@ -3,6 +3,12 @@
 // stinger cylinders and the thrust tank.
 #include "KMQuorSystem/DrillMachineAssembly.h"
 
+#include "KMQuorSystem/machine/DrillInputParts.h"
+#include "KMQuorSystem/machine/MachineBaseParts.h"
+#include "KMQuorSystem/machine/StingerAndWaterParts.h"
+#include "KMQuorSystem/machine/SupervisionParts.h"
+#include "Misc/AuxValveKalderMachine.h"
+#include "Misc/KeyLedFacade.h"
 #include <vector>
 
 #include "Diagnostics/OilLeakage/OilLeakageClient.h"

@@ -15,14 +15,17 @@
 #include "DrillTest/TestContexts.h"
 #include "KMConfiguration/KMConf.h"
 #include "KMInterface/KMItemIds.h"
+#include "KMQuorSystem/DrillMachineAssembly.h"
+#include "KMQuorSystem/machine/MachineParts.h"
+#include "Misc/AuxValveKalderMachine.h"
 #include "MiscTest/MachineCycleRig.h"
 #include "ProgramLogServices.h"
 #include "RBInterface/RigDataPointIds.h"
 #include "ZelBasicTest/FailedChecks.h"
-#include "config/ConfigTestSupport.h"
 #include "ZelGeneral/activecxt/SyncEvents.h"
 #include "ZelGeneral/thread/MailBox.h"
 #include "ZelGeneralTest/ManualClocks.h"
+#include "config/ConfigTestSupport.h"
 
 namespace {
 

@@ -77,22 +77,36 @@
 #include <memory>
 
 #include "Hw/ZelStopWatch.h"
-#include "KMQuorSystem/DrillMachineAssembly.h"
-#include "Misc/AuxValveKalderMachine.h"
-#include "QuorSystem/IEventReport.h"
-#include "ZelGeneral/activecxt/ActiveSyncContext.h"
+#include "ZelGeneral/activecxt/ContextServicesFwd.h"
 #include "ZelGeneral/activecxt/SyncProcessAdapter.h"
 #include "ZelGeneral/can/UnitStatusClient.h"
 #include "ZelGeneral/event/IEventHandler.h"
-#include "ZelGeneral/log/ILogGroup.h"
-#include "ZelGeneral/log/ILogService.h"
-#include "ZelGeneral/log/detail/ILogWriter.h"
 #include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessSetup.h"
 
 namespace kalder {
 class KMConf;
 }
+namespace rb {
+class IEventReport;
+}
+namespace zel {
+namespace activecxt {
+class ActiveSyncContext;
+}
+namespace datapoint {
+class BoolDatapoint;
+}
+namespace log {
+class ILogGroup;
+class ILogService;
+namespace detail {
+class ILogWriter;
+}
+} // namespace log
+} // namespace zel
+class AuxValveKalderMachine;
+class DrillMachineAssembly;
 class ZelMail;
 
 class DrillContext : public zel::events::IEventHandler, public zel::mail::ISyncProcessor {

@@ -42,39 +42,133 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
-#include "Diagnostics/LubeMotor/ILubeMotorDiagnostics.h"
-#include "Diagnostics/Primitives/ISensorAnalog.h"
-#include "Diagnostics/OilLeakage/IOilLeakageSupervisor.h"
 #include "Hw/ZelStopWatch.h"
-#include "KMQuorSystem/machine/AutoDrillingParts.h"
-#include "KMQuorSystem/machine/ButtonParts.h"
-#include "KMQuorSystem/machine/DrillInputParts.h"
-#include "KMQuorSystem/machine/DrillingParts.h"
-#include "KMQuorSystem/machine/FunctionParts.h"
-#include "KMQuorSystem/machine/MachineBaseParts.h"
-#include "KMQuorSystem/machine/MotorParts.h"
-#include "KMQuorSystem/machine/OperatingParts.h"
-#include "KMQuorSystem/machine/PeripheralParts.h"
-#include "KMQuorSystem/machine/PipeloadingParts.h"
-#include "KMQuorSystem/machine/RotationDriveParts.h"
-#include "KMQuorSystem/machine/SignalParts.h"
-#include "KMQuorSystem/machine/StingerAndWaterParts.h"
-#include "KMQuorSystem/machine/SupervisionParts.h"
-#include "KMQuorSystem/machine/WrenchParts.h"
-#include "Misc/AuxValveKalderMachine.h"
 #include "Misc/KeptObjects.h"
-#include "Misc/KeyLedFacade.h"
-#include "Operator/IKMKeyLeds.h"
-#include "QuorSystem/IEventReport.h"
-#include "ZelGeneral/activecxt/ActiveSyncContext.h"
-#include "ZelGeneral/activecxt/SyncProcessAdapter.h"
-#include "ZelGeneral/event/IEventHandler.h"
+#include "ZelGeneral/activecxt/ContextServicesFwd.h"
 
 namespace kalder {
 class KMConf;
+namespace misc {
+class AirControl;
+class AirControlWatermist;
+class KMCompressorFsm;
+class KMMuckChuteOutputs;
+class WaterMistSurveillance;
+} // namespace misc
+namespace stinger {
+class PwmStingerManager;
 }
+namespace warninglights {
+class FlashWarningLights;
+}
+namespace water {
+class WaterManager;
+}
+namespace wrenches {
+class WrenchControl;
+}
+} // namespace kalder
+namespace km {
+namespace allockey {
+class KMAllocKeyFsm;
+}
+namespace diagnostics {
+class OilLeakageFlowSensorCylinder;
+class OilLeakageSupervisorKM;
+} // namespace diagnostics
+} // namespace km
+namespace rb {
+class DualPulseRpmSensorHandler;
+class IEventReport;
+namespace application::rotmotor {
+class RMFSM;
+}
+namespace autoDrilling {
+class TemporaryAutoDrillingTrigger;
+}
+namespace autoTraverse {
+class ITraversePositions;
+}
+namespace diagnostics {
+class ILubeMotorDiagnostics;
+class ISSSTStateReport;
+class RBDiagnostics;
+namespace oilLeakage {
+class IOilLeakageSupervisor;
+}
+} // namespace diagnostics
+namespace drillControl {
+class HoleLengthMeasurement;
+class PenetrationRateCalculation;
+class PositionKalderMachine;
+class RBRpmAndTorqueCalculatorBuilder;
+} // namespace drillControl
+namespace drillfsm {
+class IDrillInput;
+class IJogInputManager;
+class JogInputEventSender;
+} // namespace drillfsm
+namespace motorcontrol::drive {
+class DriveMotorControlFSM;
+}
+} // namespace rb
+namespace zel {
+namespace activecxt {
+class ActiveSyncContext;
+}
+namespace datapoint {
+class BoolDatapoint;
+class FloatDatapoint;
+class LongDatapoint;
+} // namespace datapoint
+namespace events {
+class IEventHandler;
+}
+namespace mail {
+class ISyncProcessor;
+class SyncProcessAdapter;
+} // namespace mail
+} // namespace zel
+// The machine's parts, KMQuorSystem/machine/.
+namespace drillmachine {
+struct AutoDrillingParts;
+struct ButtonParts;
+struct DrillInputParts;
+struct DrillingParts;
+struct FunctionParts;
+struct MachineBaseParts;
+struct MachineParts;
+struct MotorParts;
+struct OperatingParts;
+struct PeripheralParts;
+struct PipeloadingParts;
+struct RotationDriveParts;
+struct SignalParts;
+struct StingerAndWaterParts;
+struct SupervisionParts;
+struct WrenchParts;
+} // namespace drillmachine
+class AutoDrillingFsmManager;
+class AutoShutDownManager;
+class AuxValveKalderMachine;
+class DbItemCalculator;
+class DrillStopWatch;
+class GearboxFactory;
+class HeightPosStorer;
+class HydDriveCommand;
+class IDrillCommandBroker;
+class KMAutoPermissionHandler;
+class KMPipeloaderInputEventSender;
+class LengthSensorControl;
+class LoadValve;
+class LubeMotorControlFSM;
+class ManAutDrillFSM;
+class PipeloaderControl;
+class QuorSurveillance;
+class ThrustMotorControlFSM;
+class WarningBeaconMachine;
+class WindscreenWiperManager;
 
 class DrillMachineAssembly {
 public:
@@ -98,64 +192,55 @@ public:
     zel::datapoint::FloatDatapoint* floatPoint(std::int32_t id);
 
     // The drill clock: the operator's buttons start, stop and reset it.
-    DrillStopWatch& drillClock() { return *m_buttonPanel.drillStopWatch; }
-    kalder::water::WaterManager* waterManager() const { return m_stingersAndWater.waterManager; }
-    QuorSurveillance* surveillance() const { return m_functions.surveillance.get(); }
-    LengthSensorControl& holeLengthSensor() { return *m_peripherals.holeLengthSensor; }
-    LengthSensorControl& traversePositionSensor() { return *m_peripherals.traversePositionSensor; }
-    kalder::warninglights::FlashWarningLights& flashWarningLights() { return *m_signals.flashWarningLights; }
-    WindscreenWiperManager& windscreenWiper() { return *m_functions.windscreenWiper; }
-    KMAutoPermissionHandler& autoPermission() { return *m_functions.autoPermission; }
-    PipeloaderControl& pipeloader() { return *m_pipeloading.pipeloader; }
-    KMPipeloaderInputEventSender& pipeloaderInputEvents() { return *m_pipeloading.pipeloaderInputEvents; }
-    kalder::wrenches::WrenchControl& wrenchControl() { return *m_wrenching.wrenchControl; }
-    km::allockey::KMAllocKeyFsm& operatingMode() { return *m_operating.allocKeyFsm; }
-    rb::drillfsm::IDrillInput& drillInput() { return *m_input.drillInputManager; }
-    rb::drillfsm::IJogInputManager& jogInputManager() { return *m_input.jogInputManager; }
-    rb::drillfsm::JogInputEventSender& jogInputEventSender() { return *m_input.jogInputEventSender; }
-    IDrillCommandBroker& drillCommandBroker() { return *m_input.drillCommandBroker; }
-    kalder::misc::KMMuckChuteOutputs& muckChuteOutputs() { return *m_peripherals.kmMuckChuteOutputs; }
-    ManAutDrillFSM& drillFsm() { return *m_drilling.drillFsm; }
+    DrillStopWatch& drillClock();
+    kalder::water::WaterManager* waterManager() const;
+    QuorSurveillance* surveillance() const;
+    LengthSensorControl& holeLengthSensor();
+    LengthSensorControl& traversePositionSensor();
+    kalder::warninglights::FlashWarningLights& flashWarningLights();
+    WindscreenWiperManager& windscreenWiper();
+    KMAutoPermissionHandler& autoPermission();
+    PipeloaderControl& pipeloader();
+    KMPipeloaderInputEventSender& pipeloaderInputEvents();
+    kalder::wrenches::WrenchControl& wrenchControl();
+    km::allockey::KMAllocKeyFsm& operatingMode();
+    rb::drillfsm::IDrillInput& drillInput();
+    rb::drillfsm::IJogInputManager& jogInputManager();
+    rb::drillfsm::JogInputEventSender& jogInputEventSender();
+    IDrillCommandBroker& drillCommandBroker();
+    kalder::misc::KMMuckChuteOutputs& muckChuteOutputs();
+    ManAutDrillFSM& drillFsm();
     // The stop positions of the automatic traverse and the automatic drilling.
-    rb::autoTraverse::ITraversePositions& traversePositions() { return *m_drilling.traversePositions; }
-    rb::drillControl::PositionKalderMachine& positionLimits() { return *m_drilling.position; }
-    rb::application::rotmotor::RMFSM& rotationMotor() { return *m_drilling.rotationMotor; }
-    rb::motorcontrol::drive::DriveMotorControlFSM& driveMotor() { return *m_motors.driveMotor; }
-    ThrustMotorControlFSM& thrustMotor() { return *m_motors.thrustMotor; }
-    LubeMotorControlFSM& lubeMotor() { return *m_motors.lubeMotor; }
-    WarningBeaconMachine& warningBeacon() { return *m_motors.warningBeacon; }
-    HydDriveCommand& hydDriveCommand() { return *m_rotationDrive.hydDriveCommand; }
-    DbItemCalculator& dbItemCalculator() { return *m_stingersAndWater.dbItemCalculator; }
-    rb::DualPulseRpmSensorHandler& dualPulseSensor() { return *m_rotationDrive.dualPulseSensor; }
-    GearboxFactory& gearbox() { return *m_rotationDrive.gearbox; }
-    rb::drillControl::RBRpmAndTorqueCalculatorBuilder& rpmAndTorque() { return *m_rotationDrive.rpmAndTorque; }
-    rb::diagnostics::RBDiagnostics& diagnostics() { return *m_supervision.diagnostics; }
-    LoadValve& loadValve() { return *m_pipeloading.loadValve; }
-    rb::drillControl::PenetrationRateCalculation& penetrationRate() { return *m_drilling.penetrationRate; }
-    HeightPosStorer& heightPosStorer() { return *m_drilling.heightPosStorer; }
-    AutoShutDownManager& autoShutDown() { return *m_peripherals.autoShutDown; }
-    rb::drillControl::HoleLengthMeasurement& holeLength() { return *m_drilling.holeLength; }
-    kalder::stinger::PwmStingerManager& stingerManager() { return *m_stingersAndWater.stingerManager; }
+    rb::autoTraverse::ITraversePositions& traversePositions();
+    rb::drillControl::PositionKalderMachine& positionLimits();
+    rb::application::rotmotor::RMFSM& rotationMotor();
+    rb::motorcontrol::drive::DriveMotorControlFSM& driveMotor();
+    ThrustMotorControlFSM& thrustMotor();
+    LubeMotorControlFSM& lubeMotor();
+    WarningBeaconMachine& warningBeacon();
+    HydDriveCommand& hydDriveCommand();
+    DbItemCalculator& dbItemCalculator();
+    rb::DualPulseRpmSensorHandler& dualPulseSensor();
+    GearboxFactory& gearbox();
+    rb::drillControl::RBRpmAndTorqueCalculatorBuilder& rpmAndTorque();
+    rb::diagnostics::RBDiagnostics& diagnostics();
+    LoadValve& loadValve();
+    rb::drillControl::PenetrationRateCalculation& penetrationRate();
+    HeightPosStorer& heightPosStorer();
+    AutoShutDownManager& autoShutDown();
+    rb::drillControl::HoleLengthMeasurement& holeLength();
+    kalder::stinger::PwmStingerManager& stingerManager();
     // Null unless their option built them.
-    kalder::misc::KMCompressorFsm* compressor() const { return m_functions.compressor.get(); }
-    kalder::misc::AirControl* airControl() const { return m_functions.airControl.get(); }
-    kalder::misc::AirControlWatermist* airControlWatermist() const { return m_functions.airControlWatermist.get(); }
-    kalder::misc::WaterMistSurveillance* waterMistSurveillance() const
-    {
-        return m_functions.waterMistSurveillance.get();
-    }
+    kalder::misc::KMCompressorFsm* compressor() const;
+    kalder::misc::AirControl* airControl() const;
+    kalder::misc::AirControlWatermist* airControlWatermist() const;
+    kalder::misc::WaterMistSurveillance* waterMistSurveillance() const;
     // Null unless USE_OIL_LEAK_DETECTION built them.
-    km::diagnostics::OilLeakageSupervisorKM* oilLeakageSupervisor() const
-    {
-        return m_supervision.oilLeakageSupervisor.get();
-    }
-    km::diagnostics::OilLeakageFlowSensorCylinder* stingerCylinder() const { return m_supervision.stingerCylinder; }
+    km::diagnostics::OilLeakageSupervisorKM* oilLeakageSupervisor() const;
+    km::diagnostics::OilLeakageFlowSensorCylinder* stingerCylinder() const;
     // Null unless USE_AUTO_DRILLING built them.
-    AutoDrillingFsmManager* autoDrilling() const { return m_automation.autoDrilling.get(); }
-    rb::autoDrilling::TemporaryAutoDrillingTrigger* autoDrillingTrigger() const
-    {
-        return m_automation.autoDrillingTrigger.get();
-    }
+    AutoDrillingFsmManager* autoDrilling() const;
+    rb::autoDrilling::TemporaryAutoDrillingTrigger* autoDrillingTrigger() const;
 
 private:
     void buildMachine(zel::mail::ISyncProcessor& partA);
@@ -206,21 +291,23 @@ private:
     zel::mail::IMailService* m_pMails = nullptr;
     zel::time::ITimerService* m_pTimers = nullptr;
 
-    drillmachine::MachineBaseParts m_base;
-    drillmachine::DrillInputParts m_input;
-    drillmachine::PipeloadingParts m_pipeloading;
-    drillmachine::OperatingParts m_operating;
-    drillmachine::WrenchParts m_wrenching;
-    drillmachine::SignalParts m_signals;
-    drillmachine::RotationDriveParts m_rotationDrive;
-    drillmachine::SupervisionParts m_supervision;
-    drillmachine::DrillingParts m_drilling;
-    drillmachine::MotorParts m_motors;
-    drillmachine::ButtonParts m_buttonPanel;
-    drillmachine::PeripheralParts m_peripherals;
-    drillmachine::StingerAndWaterParts m_stingersAndWater;
-    drillmachine::FunctionParts m_functions;
-    drillmachine::AutoDrillingParts m_automation;
+    // The parts, each named below; a source includes the parts it builds.
+    const std::unique_ptr<drillmachine::MachineParts> m_machineParts;
+    drillmachine::MachineBaseParts& m_base;
+    drillmachine::DrillInputParts& m_input;
+    drillmachine::PipeloadingParts& m_pipeloading;
+    drillmachine::OperatingParts& m_operating;
+    drillmachine::WrenchParts& m_wrenching;
+    drillmachine::SignalParts& m_signals;
+    drillmachine::RotationDriveParts& m_rotationDrive;
+    drillmachine::SupervisionParts& m_supervision;
+    drillmachine::DrillingParts& m_drilling;
+    drillmachine::MotorParts& m_motors;
+    drillmachine::ButtonParts& m_buttonPanel;
+    drillmachine::PeripheralParts& m_peripherals;
+    drillmachine::StingerAndWaterParts& m_stingersAndWater;
+    drillmachine::FunctionParts& m_functions;
+    drillmachine::AutoDrillingParts& m_automation;
     std::unique_ptr<zel::mail::SyncProcessAdapter> m_syncAdapter;
 };
 
