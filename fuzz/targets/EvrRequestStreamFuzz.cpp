@@ -50,11 +50,9 @@ public:
 // so that a client can leave before its answer comes.
 class StandInHandler : public ZelProcess {
 public:
-    StandInHandler()
-        : ZelProcess(kHandlerIdStream, ProcessSetup{TaskPriority{29}, StackSize{65536}, MailboxSize{64}},
-                     "StandInHandler", nullptr, true)
-    {
-    }
+    static constexpr ProcessSetup kSetup{TaskPriority{29}, StackSize{65536}, MailboxSize{64}};
+
+    StandInHandler() : ZelProcess(kHandlerIdStream, kSetup, "StandInHandler", nullptr, true) {}
     void run() override
     {
         ZelMail mail;

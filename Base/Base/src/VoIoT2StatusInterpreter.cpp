@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::uint64_t kMask = 10;
 // The fixed source name of the failed checks below.
-const char kVoIoT2StatusInterpreterSource[] = "VoIoT2StatusInterpreter.cpp";
+const char kVoIoT2Source[] = "VoIoT2StatusInterpreter.cpp";
 constexpr std::int32_t kPinACheck = 111;
 constexpr std::int32_t kPinBCheck = 141;
 constexpr std::int32_t kGroupECheck = 159;
@@ -56,16 +56,14 @@ void VoIoT2StatusInterpreter::initExclusions(bool local, std::int32_t unit, std:
 
 std::uint32_t VoIoT2StatusInterpreter::getPinABit(long channel, bool ignoreExclusion) const
 {
-    return channelReadable(m_pinAExcluded, channel, kPinChannels, ignoreExclusion, kVoIoT2StatusInterpreterSource,
-                           kPinACheck)
+    return channelReadable(m_pinAExcluded, channel, kPinChannels, ignoreExclusion, kVoIoT2Source, kPinACheck)
         ? bit(m_statusPart1, static_cast<int>(2 * (channel - 1)))
         : 0;
 }
 
 std::uint32_t VoIoT2StatusInterpreter::getPinBBit(long channel, bool ignoreExclusion) const
 {
-    return channelReadable(m_pinBExcluded, channel, kPinChannels, ignoreExclusion, kVoIoT2StatusInterpreterSource,
-                           kPinBCheck)
+    return channelReadable(m_pinBExcluded, channel, kPinChannels, ignoreExclusion, kVoIoT2Source, kPinBCheck)
         ? bit(m_statusPart1, static_cast<int>(2 * channel - 1))
         : 0;
 }
@@ -73,7 +71,7 @@ std::uint32_t VoIoT2StatusInterpreter::getPinBBit(long channel, bool ignoreExclu
 std::uint32_t VoIoT2StatusInterpreter::groupCdBit(const ZelVector<bool>& excluded, long channel,
                                                   bool ignoreExclusion, int firstBit, std::int32_t line) const
 {
-    if (!channelReadable(excluded, channel, kGroupCdChannels, ignoreExclusion, kVoIoT2StatusInterpreterSource, line)) {
+    if (!channelReadable(excluded, channel, kGroupCdChannels, ignoreExclusion, kVoIoT2Source, line)) {
         return 0;
     }
     if (channel == kGroupCdChannels) {
@@ -94,16 +92,14 @@ std::uint32_t VoIoT2StatusInterpreter::getGroupDBit(long channel, bool ignoreExc
 
 std::uint32_t VoIoT2StatusInterpreter::getGroupEBit(long channel, bool ignoreExclusion) const
 {
-    return channelReadable(m_groupEExcluded, channel, kGroupEfChannels, ignoreExclusion, kVoIoT2StatusInterpreterSource,
-                           kGroupECheck)
+    return channelReadable(m_groupEExcluded, channel, kGroupEfChannels, ignoreExclusion, kVoIoT2Source, kGroupECheck)
         ? bit(m_statusPart1, static_cast<int>(16 + 2 * (channel - 1)))
         : 0;
 }
 
 std::uint32_t VoIoT2StatusInterpreter::getGroupFBit(long channel, bool ignoreExclusion) const
 {
-    return channelReadable(m_groupFExcluded, channel, kGroupEfChannels, ignoreExclusion, kVoIoT2StatusInterpreterSource,
-                           kGroupFCheck)
+    return channelReadable(m_groupFExcluded, channel, kGroupEfChannels, ignoreExclusion, kVoIoT2Source, kGroupFCheck)
         ? bit(m_statusPart1, static_cast<int>(17 + 2 * (channel - 1)))
         : 0;
 }

@@ -9,7 +9,7 @@ namespace {
 
 // The report lines of the three groups.
 // The fixed source name of the failed checks below.
-const char kVoMmiIoStatusInterpreterSource[] = "VoMmiIoStatusInterpreter.cpp";
+const char kVoMmiIoSource[] = "VoMmiIoStatusInterpreter.cpp";
 constexpr std::int32_t kTwoBitCheck = 75;
 constexpr std::int32_t kOneBitCheck = 90;
 constexpr std::int32_t kLastCheck = 105;
@@ -41,21 +41,21 @@ void VoMmiIoStatusInterpreter::initExclusions(bool local, std::int32_t unit, std
 
 std::uint32_t VoMmiIoStatusInterpreter::getTwoBitState(long channel) const
 {
-    return channelIncluded(m_twoBitExcluded, channel, kTwoBitChannels, kVoMmiIoStatusInterpreterSource, kTwoBitCheck)
+    return channelIncluded(m_twoBitExcluded, channel, kTwoBitChannels, kVoMmiIoSource, kTwoBitCheck)
         ? twoBits(m_statusPart1, static_cast<int>(2 * (channel - 1)))
         : 0;
 }
 
 std::uint32_t VoMmiIoStatusInterpreter::getChannelBit(long channel) const
 {
-    return channelIncluded(m_oneBitExcluded, channel, kOneBitChannels, kVoMmiIoStatusInterpreterSource, kOneBitCheck)
+    return channelIncluded(m_oneBitExcluded, channel, kOneBitChannels, kVoMmiIoSource, kOneBitCheck)
         ? bit(m_statusPart1, static_cast<int>(channel + 7))
         : 0;
 }
 
 std::uint32_t VoMmiIoStatusInterpreter::getLastChannelBit(long channel) const
 {
-    return channelIncluded(m_lastExcluded, channel, kLastChannels, kVoMmiIoStatusInterpreterSource, kLastCheck)
+    return channelIncluded(m_lastExcluded, channel, kLastChannels, kVoMmiIoSource, kLastCheck)
         ? bit(m_statusPart1, static_cast<int>(channel + 29))
         : 0;
 }

@@ -16,7 +16,7 @@ const StatusItem& kPowIoModuleInfoPart1 = powio::kStatusItems[3];
 const StatusItem& kPowIoModuleInfoPart2 = powio::kStatusItems[4];
 
 // The fixed source name of the failed checks below.
-const char kVoPowIoStatusInterpreterSource[] = "VoPowIoStatusInterpreter.cpp";
+const char kVoPowIoSource[] = "VoPowIoStatusInterpreter.cpp";
 constexpr std::int32_t kFirstCheck = 86;
 constexpr std::int32_t kSecondCheck = 107;
 
@@ -52,16 +52,14 @@ void VoPowIoStatusInterpreter::update(bool local, std::int32_t parentIndex, std:
 
 std::uint32_t VoPowIoStatusInterpreter::getTwoBitState(long channel) const
 {
-    return channelReadable(m_firstExcluded, channel, kFirstChannels, false, kVoPowIoStatusInterpreterSource,
-                           kFirstCheck)
+    return channelReadable(m_firstExcluded, channel, kFirstChannels, false, kVoPowIoSource, kFirstCheck)
         ? twoBits(m_status, static_cast<int>(2 * (channel - 1)))
         : 0;
 }
 
 std::uint32_t VoPowIoStatusInterpreter::getSecondGroupState(long channel) const
 {
-    return channelReadable(m_secondExcluded, channel, kSecondChannels, false, kVoPowIoStatusInterpreterSource,
-                           kSecondCheck)
+    return channelReadable(m_secondExcluded, channel, kSecondChannels, false, kVoPowIoSource, kSecondCheck)
         ? twoBits(m_status, static_cast<int>(14 + 2 * channel))
         : 0;
 }

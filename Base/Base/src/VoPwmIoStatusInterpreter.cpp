@@ -8,7 +8,7 @@ using namespace modulestatus;
 namespace {
 
 // The fixed source name of the failed checks below.
-const char kVoPwmIoStatusInterpreterSource[] = "VoPwmIoStatusInterpreter.cpp";
+const char kVoPwmIoSource[] = "VoPwmIoStatusInterpreter.cpp";
 constexpr std::int32_t kPwmIoChannelCheck = 65;
 
 } // namespace
@@ -26,7 +26,7 @@ void VoPwmIoStatusInterpreter::initExclusions(bool local, std::int32_t unit, std
 
 std::uint32_t VoPwmIoStatusInterpreter::getTwoBitState(long channel) const
 {
-    return channelIncluded(m_excluded, channel, kChannels, kVoPwmIoStatusInterpreterSource, kPwmIoChannelCheck)
+    return channelIncluded(m_excluded, channel, kChannels, kVoPwmIoSource, kPwmIoChannelCheck)
         ? twoBits(m_statusPart1, static_cast<int>(2 * (channel - 1)))
         : 0;
 }

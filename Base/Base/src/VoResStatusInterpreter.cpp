@@ -10,7 +10,7 @@ namespace {
 const StatusItem& kResStatusPart1 = resolver::kStatusItems[0];
 const StatusItem& kResStatusPart2 = resolver::kStatusItems[1];
 // The fixed source name of the failed checks below.
-const char kVoResStatusInterpreterSource[] = "VoResStatusInterpreter.cpp";
+const char kVoResSource[] = "VoResStatusInterpreter.cpp";
 constexpr std::int32_t kResChannelCheck = 49;
 
 } // namespace
@@ -38,7 +38,7 @@ void VoResStatusInterpreter::update(bool local, std::int32_t parentIndex, std::i
 
 std::uint32_t VoResStatusInterpreter::getChannelBit(long channel) const
 {
-    if (!channelReadable(m_excluded, channel, kChannels, false, kVoResStatusInterpreterSource, kResChannelCheck)) {
+    if (!channelReadable(m_excluded, channel, kChannels, false, kVoResSource, kResChannelCheck)) {
         return 0;
     }
     return channel == kChannels ? bit(m_statusPart2, 24) : bit(m_statusPart1, static_cast<int>(channel - 1));

@@ -15,20 +15,15 @@ template class SimulatedDecoder<DecT2Decoder>;
 namespace {
 
 const char kDecoderT2Source[] = "HelvikBase/Source/DecoderT2";
-constexpr std::int32_t kDecoderT2PostCheck = 77;
-constexpr std::int32_t kDecoderT2AnalogCheck = 314;
+constexpr std::int32_t kT2PostCheck = 77;
+constexpr std::int32_t kT2AnalogCheck = 314;
 constexpr std::int32_t kDecoderT2CounterCheck = 328;
 constexpr std::int32_t kDecoderT2EncoderCheck = 345;
 constexpr std::int32_t kToolPinCheck = 407;
 
 } // namespace
 
-DecoderT2::DecoderT2()
-    : SimulatedDecoder(kDecoderT2Source, kDecoderT2PostCheck, kDecoderT2AnalogCheck),
-      m_serial(),
-      m_out()
-{
-}
+DecoderT2::DecoderT2() : SimulatedDecoder(kDecoderT2Source, kT2PostCheck, kT2AnalogCheck), m_serial(), m_out() {}
 
 void DecoderT2::start(std::uint16_t net, std::int32_t unitIndex)
 {

@@ -134,11 +134,9 @@ std::string valueReplyHvk(const char* node, const char* name, const std::string&
 // A process that takes mails and never answers.
 class SilentHvkPeer : public ZelProcess {
 public:
-    explicit SilentHvkPeer(std::int32_t id)
-        : ZelProcess(proctest::localId(id), ProcessSetup{TaskPriority{20}, StackSize{65536}, MailboxSize{50}},
-                     "SilentPeer", nullptr, false)
-    {
-    }
+    static constexpr ProcessSetup kSetup{TaskPriority{20}, StackSize{65536}, MailboxSize{50}};
+
+    explicit SilentHvkPeer(std::int32_t id) : ZelProcess(proctest::localId(id), kSetup, "SilentPeer", nullptr, false) {}
     void run() override
     {
         ZelMail mail;

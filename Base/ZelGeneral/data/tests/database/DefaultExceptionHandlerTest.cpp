@@ -39,12 +39,12 @@ public:
 };
 
 const zel::exception::SafetyActuationConfiguration kHandlerCatching(true, true);
+const ProcessSetup kCatchingSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{4}};
 
 class FailingProcess : public ZelProcessBase {
 public:
     explicit FailingProcess(std::int32_t processId)
-        : ZelProcessBase(processId, 0, ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{4}}, "Failing",
-                         nullptr, true, kHandlerCatching)
+        : ZelProcessBase(processId, 0, kCatchingSetup, "Failing", nullptr, true, kHandlerCatching)
     {
         subscribe(zel::exception::DeadThreadMail::kMessageId);
     }
@@ -54,8 +54,7 @@ public:
 class Watcher : public ZelProcessBase {
 public:
     explicit Watcher(std::int32_t processId)
-        : ZelProcessBase(processId, 0, ProcessSetup{TaskPriority{27}, StackSize{16384}, MailboxSize{4}}, "Watcher",
-                         nullptr, true, kHandlerCatching)
+        : ZelProcessBase(processId, 0, kCatchingSetup, "Watcher", nullptr, true, kHandlerCatching)
     {
         subscribe(zel::exception::DeadThreadMail::kMessageId);
     }

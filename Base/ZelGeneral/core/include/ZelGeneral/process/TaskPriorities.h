@@ -1,4 +1,4 @@
-// TaskPriority: the priority of every task of the programs, ranked in one
+// TaskPriority: the priority of every process's task, ranked in one
 // table, TaskPriorities.def, highest first. A task names its entry,
 //
 //     static constexpr ProcessSetup kSetup{TaskPriority::kLogProcess, StackSize{16384}, MailboxSize{100}};
