@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
+#include "Hw/ZelConsole.h"
+#include "Hw/os_shell_system.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/ByteOrder.h"
 #include "ZelBasic/DebugInfo.h"
@@ -18,6 +22,7 @@ namespace {
 // whether the net is being disconnected.
 const std::uint32_t kRoomWaitMs = 100;
 const std::uint32_t kStatusSleepMs = 10000;
+const std::int32_t kShowLinesBeforeKeyMs = 1000;
 
 static_assert(sizeof(DDCanFrame) == 16, "a frame is 16 bytes");
 static_assert(sizeof(TrevoFrame) == 16, "the bus frame is 16 bytes");
@@ -39,6 +44,19 @@ void setConsoleTitle(const char* title)
     }
 }
 
+// The nets of the process, for the end of the program.
+std::mutex& liveNetsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<DDCanNet*>& liveNets()
+{
+    static std::vector<DDCanNet*> nets;
+    return nets;
+}
+
 } // namespace
 
 DDCanNet::DDCanNet(const char* netName, std::uint16_t netNumber, const char* consoleTitle,
@@ -50,6 +68,10 @@ DDCanNet::DDCanNet(const char* netName, std::uint16_t netNumber, const char* con
       m_configuration(wordOf(configuration)),
       m_disconnecting(false)
 {
+    {
+        std::lock_guard<std::mutex> lock(liveNetsMutex());
+        liveNets().push_back(this);
+    }
     if (consoleTitle != nullptr && consoleTitle[0] != '\0') {
         setConsoleTitle(consoleTitle);
     }
@@ -83,6 +105,11 @@ DDCanNet::~DDCanNet()
     // Once the connection has ended the receive callback is not called
     // again, and the owner has stopped the task that receives: nobody uses
     // the mailbox any more.
+    {
+        std::lock_guard<std::mutex> lock(liveNetsMutex());
+        std::vector<DDCanNet*>& nets = liveNets();
+        nets.erase(std::remove(nets.begin(), nets.end(), this), nets.end());
+    }
     disconnect();
     OSH_deleteMailbox(&m_mailbox);
 }
@@ -93,15 +120,22 @@ void DDCanNet::failStart(const char* format, const char* netName)
     m_programEnd(kStartFailureExitCode);
 }
 
+void DDCanNet::disconnectAll()
+{
+    std::lock_guard<std::mutex> lock(liveNetsMutex());
+    for (DDCanNet* net : liveNets()) {
+        net->disconnect();
+    }
+}
+
 void DDCanNet::endProgram(int exitCode)
 {
     if (::isatty(STDIN_FILENO) == 1) {
+        // The operator reads why before the key ends the program.
+        ZelConsole::showPostedLines(kShowLinesBeforeKeyMs);
         std::fgetc(stdin);
     }
-    // Other threads run already (bus receivers, held tasks): the program
-    // ends without running the destructors of static objects under them.
-    std::fflush(nullptr);
-    std::_Exit(exitCode);
+    OSH_endProgram(exitCode);
 }
 
 std::int32_t DDCanNet::send(const DDCanFrame& frame)

@@ -9,6 +9,7 @@
 #include "Hw/TerminalResizeWatch.h"
 #include "Hw/ZelConsoleTask.h"
 #include "Hw/os_shell_mailbox.h"
+#include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
 #include "ZelBasic/Singleton.h"
 
@@ -40,6 +41,10 @@ void ZelConsole::showPostedLines(std::int32_t maxWaitMs)
     ZelConsole* console = s_console.load(std::memory_order_acquire);
     if (console == nullptr || console->m_task == nullptr) {
         return;
+    }
+    // A start that fails ends before the OS shell has released the task.
+    if (const std::int32_t task = console->m_task->getTaskIndex()) {
+        OSH_resumeTask(task);
     }
     const OSH_Mailbox mailbox = console->m_task->getMailbox();
     for (std::int32_t waited = 0; waited < maxWaitMs && OSH_getMailCount(mailbox) > 0; waited += kShowPollMs) {

@@ -2,10 +2,7 @@
 #include <time.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 
-#include "Hw/os_shell_instance.h"
 #include "Hw/os_shell_system.h"
 
 namespace {
@@ -48,13 +45,4 @@ int OSH_takeTerminationSignal()
     const struct timespec now = {0, 0};
     const int signal = ::sigtimedwait(&set, nullptr, &now);
     return signal > 0 ? signal : 0;
-}
-
-void OSH_endProgram(int status)
-{
-    OSH_restoreTerminal();
-    OSH_releaseInstance();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(status);
 }

@@ -3,6 +3,7 @@
 // answered with one line on stdout:
 //   can <net> <number>      -> can <handle>   (joins the net; a failure ends the program)
 //   can-absent <net>        -> (joins through a library that is not there: ends the program)
+//   console                 -> console on   (lines go to the console, whose task stays held)
 //   send <id> <hex bytes>   -> sent ok
 //   burst <id> <count> <first> -> sent ok     (frames of 4 bytes: the sequence numbers from first on)
 //   serial <line>           -> serial <open>  (19200 baud, no parity, stop-bit code 1, 8 bits)
@@ -17,6 +18,7 @@
 #include "Hw/DDCanNet.h"
 #include "Hw/DDSCom.h"
 #include "Hw/PellanBinding.h"
+#include "Hw/PrintList.h"
 #include "Hw/ProgramLibrary.h"
 #include "HwTest/CanFrames.h"
 
@@ -137,6 +139,10 @@ void run(const std::string& command, std::istringstream& in)
         static TrevoBinding absent("libTrevoAbsent.so");
         new DDCanNet(name.c_str(), 0, "", configuration, absent);
         say("can-absent survived");
+    } else if (command == "console") {
+        // As a program's start does before the OS shell releases its tasks.
+        startConsoleOutput(0);
+        say("console on");
     } else if (command == "send" && net != nullptr) {
         std::uint32_t id = 0;
         std::string bytes;

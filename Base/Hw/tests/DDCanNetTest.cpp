@@ -126,13 +126,24 @@ TEST_F(DDCanNetBusTest, DisconnectReleasesACallbackThatWaitsForRoom)
     EXPECT_EQ(m_net.send(hwtest::canFrameOf(1, {1})), 0);
 }
 
-TEST(DDCanNetStartTest, AStartFailureEndsTheProgramWithAnErrorCodeAndNoKeyWaitOnAPipe)
+// Printed at once, or through the console while its task is still held:
+// the end shows the console's lines before the program goes.
+TEST(DDCanNetStartTest, AStartFailureSaysWhyAndEndsTheProgramWithAnErrorCodeAndNoKeyWaitOnAPipe)
 {
-    PeerProcess peer({}, "", "hw_peer");
-    ASSERT_TRUE(peer.ready());
-    peer.tell("can-absent SIMNET");
-    EXPECT_EQ(peer.waitFor("Unable"), "Unable to connect to net = SIMNET");
-    EXPECT_EQ(peer.waitForExit(), DDCanNet::kStartFailureExitCode);
+    for (const bool console : {false, true}) {
+        PeerProcess peer({}, "", "hw_peer");
+        ASSERT_TRUE(peer.ready());
+        if (console) {
+            peer.tell("console");
+            ASSERT_EQ(peer.waitFor("console"), "console on");
+        }
+        peer.tell("can-absent SIMNET");
+        // The console numbers its lines.
+        const std::string number = console ? "1:" : "";
+        EXPECT_EQ(peer.waitFor(number + "Unable"), number + "Unable to connect to net = SIMNET")
+            << "console " << console;
+        EXPECT_EQ(peer.waitForExit(), DDCanNet::kStartFailureExitCode) << "console " << console;
+    }
 }
 
 // Stand-in entries of the bus library: what the net asked of them.

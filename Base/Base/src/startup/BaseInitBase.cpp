@@ -9,28 +9,18 @@
 #include "Base/keys/IKeyHandle.h"
 #include "Base/keys/IKeyMap.h"
 #include "Hw/DDCanNet.h"
-#include "Hw/NvRamProxy.h"
 #include "Hw/OsShell.h"
 #include "Hw/PrintList.h"
-#include "Hw/ZelConsole.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/os_shell_parent.h"
 #include "Hw/os_shell_system.h"
 #include "ZelBasic/CommandLineArgumentAccessor.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/PrintHooks.h"
-#include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/console/ConsoleCommander.h"
 #include "ZelGeneral/database/Configuration.h"
 #include "ZelGeneral/network/NetworkInterfaceManager.h"
-
-namespace {
-
-// How long the end of the program waits for the console to show its lines.
-constexpr std::int32_t kShowLinesAtEndMs = 1000;
-
-} // namespace
 
 BaseInitBase::BaseInitBase(std::int32_t moduleType, const IModuleIdentitySource* identity, int argc, char** argv,
                            zel::hw::IOsShell* shell)
@@ -148,19 +138,5 @@ void BaseInitBase::endBySignal(int signal)
 {
     printHook("Program ended by signal %d\n", signal);
     onEndBySignal();
-    // The last writes of NV items and NV variables may still wait in the
-    // RAM copy of the NV-RAM proxy, or be half-way into the NV-RAM.
-    if (zel::memory::NvRamProxy* nvRam = zel::memory::NvRamProxy::assembled()) {
-        nvRam->flush();
-    }
-    // The last lines reach the screen before the program ends.
-    ZelConsole::showPostedLines(kShowLinesAtEndMs);
-    if (CanNetTable* nets = CanNetTable::installed()) {
-        for (std::uint16_t net = 0; net < CanNetTable::kNets; ++net) {
-            if (Can* can = nets->find(net)) {
-                can->disconnect();
-            }
-        }
-    }
     OSH_endProgram(0);
 }

@@ -11,10 +11,11 @@
 // %s\n" or "Unable to init net = %s\n" is printed through printHook (the
 // latter after "No mailbox for net = %s (%d mailboxes exist)\n" when the OS
 // shell had no mailbox left, and with the connection ended again), a key is
-// awaited when the standard input is a terminal, and the program exits with
-// DDCanNet::kStartFailureExitCode at once, without the destructors of static
-// objects (other threads run already). The way the program ends can be
-// replaced (tests).
+// awaited when the standard input is a terminal once the console has shown
+// the line, and the program ends through OSH_endProgram with
+// DDCanNet::kStartFailureExitCode (its other nets left, its lock files
+// removed, the terminal restored). The way the program ends can be replaced
+// (tests).
 //
 // The mailbox is the net's own: the destructor ends the connection and then
 // gives the mailbox back to the OS shell, so the owner must have stopped the
@@ -84,9 +85,14 @@ public:
     // simulated bus, it sleeps for ever.
     static void superviseStatus();
 
+    // Ends the connection of every net of the process (the end of the
+    // program).
+    static void disconnectAll();
+
     // The default ProgramEnd: awaits a key when the standard input is a
-    // terminal, then exits with the code.
-    static void endProgram(int exitCode);
+    // terminal, after the console has shown its lines, then ends the
+    // program with the code (OSH_endProgram).
+    [[noreturn]] static void endProgram(int exitCode);
 
 private:
     static void onFrame(const TrevoFrame* frame, void* clientData);

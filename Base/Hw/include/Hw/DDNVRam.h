@@ -14,9 +14,10 @@
 // cannot be opened for writing ("The NV-RAM file %s cannot be opened for
 // writing: %s\n") or for which the disk has no room ("There is no room for
 // the NV-RAM file %s (%u bytes)\n") is reported on the standard error and ends
-// the program with DDNVRam::kFileFailureExitCode (a key is awaited first
-// when the standard input is a terminal, as DDCanNet::endProgram does); the
-// way the program ends can be replaced (tests).
+// the program with DDNVRam::kFileFailureExitCode through
+// DDCanNet::endProgram (a key awaited first when the standard input is a
+// terminal, then OSH_endProgram: the lock files removed, the terminal
+// restored); the way the program ends can be replaced (tests).
 //
 // A file that fails a check, at the open one of another size than 1 MiB,
 // later one whose content the NV-RAM's user finds damaged (startBlank), is

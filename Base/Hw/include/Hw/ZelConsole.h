@@ -50,8 +50,9 @@ public:
     // The program's console; the first call creates it with its task.
     static ZelConsole* instance();
     // Before the program ends: waits, at most the given time, until the
-    // console task has shown every line posted so far. Nothing to wait for
-    // when the program has no console.
+    // console task has shown every line posted so far; a task still held
+    // (the OS shell not started yet) is released for it. Nothing to wait
+    // for when the program has no console.
     static void showPostedLines(std::int32_t maxWaitMs);
 
     // Draws the layout. With createTask the console task is created (held

@@ -69,13 +69,21 @@ std::int32_t OSH_ping(std::uint32_t address, std::uint32_t timeoutMs);
 // afterwards; the main thread then takes them with
 // OSH_waitTerminationSignal, which waits (for ever) and answers the signal's
 // number; a wait of the start-up that may last takes one that came meanwhile
-// with OSH_takeTerminationSignal (0 when none is pending). OSH_endProgram
-// restores the terminal, flushes the standard streams and ends the process
-// with the status at once, without running static destructors (process
-// threads may still be running).
+// with OSH_takeTerminationSignal (0 when none is pending).
+//
+// OSH_endProgram is the one end of the program, by a signal or by a start
+// that failed: it runs the steps given to OSH_atProgramEnd in their order
+// (the NV-RAM proxy's flush, once it is assembled), lets the console show
+// the lines posted so far (at most 1 s), ends the connection of every CAN
+// net, restores the terminal, removes the instance's lock files, flushes the
+// standard streams and ends the process with the status at once, without
+// running static destructors (process threads may still be running).
 void OSH_blockTerminationSignals();
 int OSH_waitTerminationSignal();
 int OSH_takeTerminationSignal();
 [[noreturn]] void OSH_endProgram(int status);
+
+typedef void (*OSH_EndStep)();
+void OSH_atProgramEnd(OSH_EndStep step);
 
 #endif

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -75,7 +74,7 @@ void claimHelvikInstance(const HelvikSettings& settings)
     if (!OSH_claimInstance("Helvik", info.getMainNetName().c_str(),
                            settings.playsNetMaster() ? master.c_str() : nullptr, reason)) {
         std::fprintf(stderr, "Helvik: %s; this Helvik ends.\n", reason.c_str());
-        std::exit(1);
+        OSH_endProgram(1);
     }
 }
 
@@ -111,7 +110,8 @@ std::string cutOffReason(int fd)
 }
 
 // The net master cannot run without the system configuration on its disk 1,
-// nor on a cut one: it ends, with the claim given up.
+// nor on a cut one: it ends through the program's one end, with the claim
+// given up.
 void checkSystemConfigurationFile()
 {
     std::error_code unknown;
@@ -135,8 +135,7 @@ void checkSystemConfigurationFile()
                      "Helvik: cannot read the system configuration %s: %s. The net master reads SYSCONF.TXT "
                      "from its disk 1, the folder %s; this Helvik ends.\n",
                      path.c_str(), reason.c_str(), folder.c_str());
-        OSH_releaseInstance();
-        std::exit(1);
+        OSH_endProgram(1);
     }
 }
 

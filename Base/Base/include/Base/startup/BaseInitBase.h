@@ -17,8 +17,9 @@
 // the main thread takes them in waitForever, in the configuration-only loop and at
 // each poll of the start-up's waits (the configuration's among them),
 // prints "Program ended by signal %d", lets the application end its work
-// (onEndBySignal), brings the NV-RAM up to date with the last writes,
-// disconnects the CAN nets and ends the program with status 0.
+// (onEndBySignal) and ends the program with status 0 through the OS shell's
+// one end (OSH_endProgram: the NV-RAM brought up to date with the last
+// writes, the console's lines shown, the CAN nets disconnected).
 //
 // The OS shell given to the constructor (the program's by default) is the
 // one the start-up sleeps on and starts the held tasks with.

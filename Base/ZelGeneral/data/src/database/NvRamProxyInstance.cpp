@@ -9,6 +9,7 @@
 #include "Hw/NvRamProxy.h"
 #include "Hw/NvRamUpdater.h"
 #include "Hw/ZelMutex.h"
+#include "Hw/os_shell_system.h"
 #include "ZelBasic/Singleton.h"
 #include "ZelGeneral/database/PersistentData.h"
 #include "ZelGeneral/database/Ram.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr int kPoolSizeClasses = 32;
 
 std::atomic<NvRamProxy*> s_proxy{nullptr};
+
+// The end of the program, however it comes, brings the NV-RAM up to date
+// with the last writes.
+void flushAtProgramEnd()
+{
+    s_proxy.load(std::memory_order_acquire)->flush();
+}
 
 } // namespace
 
@@ -43,6 +51,7 @@ NvRamProxy* NvRamProxy::instance()
         // The persistent data takes the first five areas at every start.
         PersistentData::allocateItems(*proxy);
         s_proxy.store(proxy, std::memory_order_release);
+        OSH_atProgramEnd(&flushAtProgramEnd);
     }
     unlockSingletonMutex();
     return proxy;
