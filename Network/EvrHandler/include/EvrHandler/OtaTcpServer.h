@@ -25,10 +25,10 @@
 #include <deque>
 #include <string>
 
-#include "EvrHandler/AwaitedAnswers.h"
 #include "EvrHandler/EvrLineServer.h"
 #include "EvrHandler/EvrServerSettings.h"
 #include "EvrHandler/OtaRequestParser.h"
+#include "ZelGeneral/process/AwaitedAnswers.h"
 
 namespace evr {
 
