@@ -52,11 +52,10 @@ HvkTcpServer::HvkTcpServer(RespMsgList& entries, std::int32_t port, const char* 
       m_status(hvk::kStatusReady),
       m_piggyback(false),
       m_syncOn(false),
-      m_awaitedId(0),
       m_ticks(ticks),
       m_idleTimeoutMs(idleTimeoutMs),
       m_frameTimeoutMs(frameTimeoutMs),
-      m_answerWatch(ticks),
+      m_answers(ticks, static_cast<std::int32_t>(kAnswerTimeoutMs)),
       m_lines(),
       m_waiting()
 {
@@ -107,7 +106,8 @@ void HvkTcpServer::serveClient()
             onMail(mail);
             continue;
         }
-        if (m_state == kAwaiting && m_answerWatch.getTime() >= static_cast<std::int32_t>(kAnswerTimeoutMs)) {
+        std::uint8_t sequence = 0;
+        if (m_state == kAwaiting && m_answers.timedOut(sequence)) {
             m_state = kReady;
             sendCodeReply(hvk::kUnspecifiedError);
         }
@@ -149,6 +149,7 @@ void HvkTcpServer::serveClient()
                   m_listener.getClientAddress().address.c_str(), static_cast<int>(m_frameTimeoutMs / 1000));
     }
     m_listener.disconnect();
+    m_answers.abandon();
     m_syncOn = false;
     m_state = kNoClient;
     m_waiting.clear();
@@ -225,13 +226,17 @@ void HvkTcpServer::parseFrame(const std::string& frame)
     for (const RespDataBlock& entry : request.entries) {
         list->add(entry);
     }
-    if (!sendTimeout(ProcessIdent(m_processId), *request.mail, kDeliveryWaitHvk)) {
+    if (!m_answers.await(request.answerId, 0)) {
         list->clear();
         sendCodeReply(hvk::kUnspecifiedError);
         return;
     }
-    m_awaitedId = request.answerId;
-    m_answerWatch.start(true);
+    if (!sendTimeout(ProcessIdent(m_processId), *request.mail, kDeliveryWaitHvk)) {
+        m_answers.withdraw();
+        list->clear();
+        sendCodeReply(hvk::kUnspecifiedError);
+        return;
+    }
     m_state = kAwaiting;
 }
 
@@ -252,8 +257,14 @@ void HvkTcpServer::onMail(ZelMail& mail)
     if (!isAnswerIdHvk(id)) {
         return;
     }
-    if (mail.getSender().getProcessId() != m_processId || m_state != kAwaiting || id != m_awaitedId) {
+    if (mail.getSender().getProcessId() != m_processId) {
         DebugInfo::reportAssertValue(kHvkTcpServerSource, __LINE__, id);
+        return;
+    }
+    // The late answer of a request answered 255, or one of a client that
+    // has gone, is dropped: it never stands for another request's answer.
+    std::uint8_t sequence = 0;
+    if (!m_answers.take(id, sequence) || m_state != kAwaiting) {
         return;
     }
     m_state = kReady;

@@ -339,15 +339,60 @@ TEST(HvkServerTest, ASecondClientWaitsUntilTheFirstCloses)
     EXPECT_EQ("$02B0:READY*0000\r\n", second.readLine());
 }
 
+namespace {
+
+// A request server of its own ids whose HVK process is a peer that takes
+// mails and never answers (none without), and a client of it; the test
+// answers as that process would.
+class SilentHvkRig {
+public:
+    SilentHvkRig(std::int32_t serverId, std::int32_t processId, bool withPeer)
+        : m_serverId(serverId),
+          m_processId(processId),
+          status(new HvkStatusSrv(0, 0, "127.0.0.1")),
+          peer(withPeer ? new SilentHvkPeer(processId) : nullptr),
+          server(new HvkTcpServer(*new RespMsgList(), 0, "127.0.0.1", status->getUpdatePort(),
+                                  proctest::localId(serverId), processId, &hvkTicks))
+    {
+        OSH_start();
+        client.reset(new HvkTestClient(server->getPort()));
+    }
+
+    // A mail to the server from the process.
+    bool mailAsProcess(const Message& message) const
+    {
+        ZelMail mail(m_processId, -1);
+        message.toMail(mail);
+        return MailServer::instance()->sendTimeout(ProcessIdent(proctest::localId(m_serverId)), mail, 1000);
+    }
+
+private:
+    std::int32_t m_serverId;
+    std::int32_t m_processId;
+
+public:
+    helviktest::Shell shell;
+    HvkStatusSrv* status;
+    SilentHvkPeer* peer;
+    HvkTcpServer* server;
+    std::unique_ptr<HvkTestClient> client;
+};
+
+// The sync notification of the process, a mail with no payload.
+class SyncNotificationHvk : public Message {
+public:
+    SyncNotificationHvk() : Message(hvk::kSyncNotificationMail) {}
+    void write(ZelMail&) const override {}
+    void read(ZelMail&) override {}
+};
+
+} // namespace
+
 TEST(HvkServerTest, ARequestThatCannotBeDeliveredIsAnswered255)
 {
-    helviktest::Shell shell;
     helviktest::Checks checks;
-    HvkStatusSrv* status = new HvkStatusSrv(0, 0, "127.0.0.1");
-    HvkTcpServer* server = new HvkTcpServer(*new RespMsgList(), 0, "127.0.0.1", status->getUpdatePort(),
-                                            proctest::localId(10133), 10134, &hvkTicks);
-    OSH_start();
-    HvkTestClient client(server->getPort());
+    SilentHvkRig rig(10133, 10134, false);
+    HvkTestClient& client = *rig.client;
     ASSERT_TRUE(client.isConnected());
     EXPECT_EQ("$0130:ff,\"COMMAND ERROR - UNSPECIFIED\"*ABCD\r\n", client.ask("$0130:*0000\r\n"));
     EXPECT_EQ("OK: ObserverListReqCmd\r\n", client.ask("$0132:*0000\r\n"));
@@ -357,20 +402,13 @@ TEST(HvkServerTest, ARequestThatCannotBeDeliveredIsAnswered255)
 // told to the client at once.
 TEST(HvkServerTest, AnAnswerThatDoesNotComeWithin10sIsAnswered255)
 {
-    helviktest::Shell shell;
-    HvkStatusSrv* status = new HvkStatusSrv(0, 0, "127.0.0.1");
-    SilentHvkPeer* peer = new SilentHvkPeer(10136);
-    HvkTcpServer* server = new HvkTcpServer(*new RespMsgList(), 0, "127.0.0.1", status->getUpdatePort(),
-                                            proctest::localId(10135), 10136, &hvkTicks);
-    OSH_start();
-    HvkTestClient client(server->getPort());
+    SilentHvkRig rig(10135, 10136, true);
+    HvkTestClient& client = *rig.client;
     ASSERT_TRUE(client.isConnected());
     for (int round = 1; round <= 2; ++round) {
         client.send("$0131:*0000\r\n$0132:*0000\r\n");
-        ASSERT_TRUE(helviktest::eventually([&] { return peer->requests == round; }));
-        ZelMail notification(10136, -1);
-        notification.setMessageId(hvk::kSyncNotificationMail);
-        ASSERT_TRUE(MailServer::instance()->sendTimeout(ProcessIdent(proctest::localId(10135)), notification, 1000));
+        ASSERT_TRUE(helviktest::eventually([&] { return rig.peer->requests == round; }));
+        ASSERT_TRUE(rig.mailAsProcess(SyncNotificationHvk()));
         EXPECT_EQ("$01bf:*0000\r\n", client.readLine());
         g_hvkTicks += HvkTcpServer::kAnswerTimeoutMs - 1;
         EXPECT_EQ("", client.readLine(std::chrono::milliseconds(100)));
@@ -378,6 +416,30 @@ TEST(HvkServerTest, AnAnswerThatDoesNotComeWithin10sIsAnswered255)
         EXPECT_EQ("$0131:ff,\"COMMAND ERROR - UNSPECIFIED\"*ABCD\r\n", client.readLine());
         EXPECT_EQ("OK: ObserverListReqCmd\r\n", client.readLine());
     }
+}
+
+// The answer of a request answered 255 that comes at last is dropped: the
+// next request gets its own answer, not that one.
+TEST(HvkServerTest, ALateAnswerNeverStandsForTheNextRequestsAnswer)
+{
+    SilentHvkRig rig(10137, 10138, true);
+    HvkTestClient& client = *rig.client;
+    ASSERT_TRUE(client.isConnected());
+    const auto answerLock = [&rig](std::uint8_t code) {
+        HvkGenRespMsg answer(hvk::kLockRespMail);
+        answer.setCode(code);
+        return rig.mailAsProcess(answer);
+    };
+    client.send("$0535:0001,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1*0000\r\n");
+    ASSERT_TRUE(helviktest::eventually([&] { return rig.peer->requests == 1; }));
+    g_hvkTicks += HvkTcpServer::kAnswerTimeoutMs;
+    EXPECT_EQ("$0535:ff,\"COMMAND ERROR - UNSPECIFIED\"*ABCD\r\n", client.readLine());
+    client.send("$0635:0001,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1*0000\r\n");
+    ASSERT_TRUE(helviktest::eventually([&] { return rig.peer->requests == 2; }));
+    ASSERT_TRUE(answerLock(hvk::kAck));
+    EXPECT_EQ("", client.readLine(std::chrono::milliseconds(200)));
+    ASSERT_TRUE(answerLock(174));
+    EXPECT_EQ("$0635:ae,\"SIGNAL(S) NOT SET\"*ABCD\r\n", client.readLine());
 }
 
 namespace {

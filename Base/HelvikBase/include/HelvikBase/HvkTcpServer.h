@@ -18,7 +18,10 @@
 //   connection closed".
 // - A request mail that cannot be delivered, or an answer that does not
 //   come within 10 s (on the tick source), is answered 255 and the server
-//   is ready again; a late answer is dropped.
+//   is ready again; the answers owed are matched as the 4490 server
+//   matches its own (AwaitedAnswers.h), so a late answer, or one owed to a
+//   client that has gone, is dropped and never stands for the answer of a
+//   later request.
 // - The RespMsgList is emptied before each request and when the client is
 //   lost.
 // - Mail 5031 (a sync notification of the process): with piggyback on it
@@ -53,6 +56,7 @@
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_time.h"
 #include "ZelGeneral/network/ZelTcpServer.h"
+#include "ZelGeneral/process/AwaitedAnswers.h"
 #include "ZelGeneral/process/ZelProcess.h"
 
 class ZelMail;
@@ -102,11 +106,10 @@ private:
     std::uint8_t m_status;
     bool m_piggyback;
     bool m_syncOn;
-    std::int32_t m_awaitedId;
     ZelStopWatch::TickSource m_ticks;
     std::int32_t m_idleTimeoutMs;
     std::int32_t m_frameTimeoutMs;
-    ZelStopWatch m_answerWatch;
+    AwaitedAnswers m_answers;
     hvk::HvkLineCollector m_lines;
     std::deque<WaitingLine> m_waiting;
 };

@@ -30,11 +30,11 @@
 #include <deque>
 #include <string>
 
-#include "EvrHandler/AwaitedAnswers.h"
 #include "EvrHandler/EvrLineServer.h"
 #include "EvrHandler/EvrServerSettings.h"
 #include "EvrHandler/OtaRequestParser.h"
 #include "Hw/SummarisedLine.h"
+#include "ZelGeneral/process/AwaitedAnswers.h"
 
 namespace evr {
 

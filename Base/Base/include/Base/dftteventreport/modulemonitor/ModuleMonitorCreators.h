@@ -58,25 +58,24 @@ template <IoModuleTypeCode Code>
 struct ModuleMonitorCreatorOf;
 
 // The types whose units get the base monitor with supply supervision.
-template <>
-struct ModuleMonitorCreatorOf<IO_MODULE_RESOLVER> {
-    static constexpr ModuleMonitorCreator kCreator = &createSupplyMonitor<ModuleStatusRes>;
+template <class Status>
+struct SupplyMonitorCreator {
+    static constexpr ModuleMonitorCreator kCreator = &createSupplyMonitor<Status>;
 };
 template <>
-struct ModuleMonitorCreatorOf<IO_MODULE_DECT2> {
-    static constexpr ModuleMonitorCreator kCreator = &createSupplyMonitor<ModuleStatusDec>;
+struct ModuleMonitorCreatorOf<IO_MODULE_RESOLVER> : SupplyMonitorCreator<ModuleStatusRes> {
 };
 template <>
-struct ModuleMonitorCreatorOf<IO_MODULE_DECT3> {
-    static constexpr ModuleMonitorCreator kCreator = &createSupplyMonitor<ModuleStatusDec>;
+struct ModuleMonitorCreatorOf<IO_MODULE_DECT2> : SupplyMonitorCreator<ModuleStatusDec> {
 };
 template <>
-struct ModuleMonitorCreatorOf<IO_MODULE_MU> {
-    static constexpr ModuleMonitorCreator kCreator = &createSupplyMonitor<ModuleStatusMu>;
+struct ModuleMonitorCreatorOf<IO_MODULE_DECT3> : SupplyMonitorCreator<ModuleStatusDec> {
 };
 template <>
-struct ModuleMonitorCreatorOf<IO_MODULE_MUT2> {
-    static constexpr ModuleMonitorCreator kCreator = &createSupplyMonitor<ModuleStatusMu>;
+struct ModuleMonitorCreatorOf<IO_MODULE_MU> : SupplyMonitorCreator<ModuleStatusMu> {
+};
+template <>
+struct ModuleMonitorCreatorOf<IO_MODULE_MUT2> : SupplyMonitorCreator<ModuleStatusMu> {
 };
 // The serial I/O unit's units get no monitor.
 template <>

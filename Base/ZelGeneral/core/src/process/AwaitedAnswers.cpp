@@ -1,9 +1,8 @@
-#include "EvrHandler/AwaitedAnswers.h"
-
-namespace evr {
+#include "ZelGeneral/process/AwaitedAnswers.h"
 
 AwaitedAnswers::AwaitedAnswers(ZelStopWatch::TickSource ticks, std::int32_t timeoutMs)
-    : m_watch(ticks), m_timeoutMs(timeoutMs)
+    : m_watch(ticks),
+      m_timeoutMs(timeoutMs)
 {
 }
 
@@ -62,5 +61,3 @@ bool AwaitedAnswers::take(std::int32_t mailId, std::uint8_t& sequence)
     sequence = owed.sequence;
     return owed.awaited;
 }
-
-} // namespace evr

@@ -1,23 +1,24 @@
-// AwaitedAnswers: the answers that the handler owes the request server, in
-// the order they were asked for. The handler answers every request that
-// awaits an answer exactly once and in order, so each answer that comes is
-// the one owed first of its kind; an answer is the client's only while the
-// client that asked still waits for it. One asked for by a client that has
-// gone, or that did not come within the time-out, is dropped when it comes
-// at last, so that it can never stand for another request's answer.
+// AwaitedAnswers: the answer mails that a handler process owes a request
+// server (the 4490 server and EvrHandler, the HVK server and the HVK
+// process), in the order they were asked for. The handler answers every
+// request that awaits an answer exactly once and in order, so each answer
+// that comes is the one owed first of its kind; an answer is the client's
+// only while the client that asked still waits for it. One asked for by a
+// client that has gone, or that did not come within the time-out, is
+// dropped when it comes at last, so that it can never stand for another
+// request's answer. The sequence is the request's own number, for a
+// protocol whose replies carry one (0 for one without).
 //
 // At most kMaxOwed answers are owed: a handler that answers nothing any
 // more makes await refuse, and the request is refused.
-#ifndef EVRHANDLER_AWAITEDANSWERS_H
-#define EVRHANDLER_AWAITEDANSWERS_H
+#ifndef ZELGENERAL_PROCESS_AWAITEDANSWERS_H
+#define ZELGENERAL_PROCESS_AWAITEDANSWERS_H
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 
 #include "Hw/ZelStopWatch.h"
-
-namespace evr {
 
 class AwaitedAnswers {
 public:
@@ -52,7 +53,5 @@ private:
     ZelStopWatch m_watch;
     std::int32_t m_timeoutMs;
 };
-
-} // namespace evr
 
 #endif
