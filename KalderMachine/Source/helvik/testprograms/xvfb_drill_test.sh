@@ -105,6 +105,10 @@ import -window "$window" panel.png
 # (0, 5), thrust motor (0, 6), set-up mode (5, 8), drilling mode (6, 8).
 key_at 0 4
 wait_for_ota DBI_KM_MACHINE_MODE 00000002
+# App takes the levers once the decoders' frames reach it, some seconds
+# after its start; until then they read as not centred and a motor key is
+# refused.
+wait_for_ota DBI_LEV_OP_IS_CENTERED 01
 key_at 0 5
 wait_for_ota DBI_HYDDRIVE_RUNNING 01
 key_at 0 6
