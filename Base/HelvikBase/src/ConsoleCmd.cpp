@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "HelvikBase/CustomIoEncoder.h"
 #include "HelvikBase/Net.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "Hw/PrintList.h"

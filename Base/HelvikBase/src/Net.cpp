@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "HelvikBase/CustomIO.h"
+#include "HelvikBase/CustomIoEncoder.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_tasks.h"

@@ -131,6 +131,18 @@ std::string valueReplyHvk(const char* node, const char* name, const std::string&
     return std::string("$") + node + "B7:0001," + name + ",0,0,ALL,\"" + value + "\",*0000\r\n";
 }
 
+// Each request of the table answered with its reply, byte for byte.
+struct HvkExchange {
+    const char* request;
+    std::string reply;
+};
+void expectRepliesHvk(HvkTestClient& client, const std::vector<HvkExchange>& exchanges)
+{
+    for (const HvkExchange& exchange : exchanges) {
+        EXPECT_EQ(exchange.reply, client.ask(exchange.request)) << exchange.request;
+    }
+}
+
 // A process that takes mails and never answers.
 class SilentHvkPeer : public ZelProcess {
 public:
@@ -158,51 +170,46 @@ TEST(HvkServerTest, EachCommandIsAnsweredWithItsReplyBytes)
     HvkTestClient client(world.services->getRequestPort());
     ASSERT_TRUE(client.isConnected());
     const std::string centre = hvk::formatValue(centreValueOf(VoIoT2AnalogIn10Bit));
-    struct Case {
-        const char* request;
-        std::string reply;
-    };
-    const Case cases[] = {
-        {"$0130:*0000\r\n", "$01B0:READY*0000\r\n"},
-        {"$0130:x*0000\r\n", "$0130:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n"},
-        {"$0133:*0000\r\n", "$0133:fe,\"COMMAND NOT SUPPORTED\"*ABCD\r\n"},
-        {"$0132:*0000\r\n", "OK: ObserverListReqCmd\r\n"},
-        {"$013A:*0000\r\n", "$013a:fe,\"COMMAND NOT SUPPORTED\"*ABCD\r\n"},
-        {"$013B:MaxDrillSpeed,ALL,1*0000\r\n", "$013b:fe,\"COMMAND NOT SUPPORTED\"*ABCD\r\n"},
-        {"$013C:*0000\r\n", "$013c:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n"},
-        {"$0139:*0000\r\n", "$01B9:ad*0000\r\n"},
-        {"$0131:*0000\r\n",
-         "$01B1:0005,VoIoT2PWMDouble,IO_OUT_FEED_VALVE,0,0,X8,ffffffffffffffff,ALL,ffffffffffffffff,Y7,"
-         "\"FEED_VALVE\",D510 PWM output,"
-         "VoIoT2AnalogIn10Bit,IO_INP_THRUST_OIL_TEMP,0,0,X12,ffffffffffffffff,ALL,ffffffffffffffff,B362,"
-         "\"THRUST_OIL_TEMP\",D510 Analog input,"
-         "VoIoT2DigitalIn,IO_INP_EMERGENCY_STOP,0,0,X11b,ffffffffffffffff,ALL,ffffffffffffffff,S100,"
-         "\"EMERGENCY_STOP\",D510 Digital input,"
-         "CIO_ControlVar,DisableSend,0,255,,0000000000000000,,0000000000000000,,\"DisableSend\",,"
-         "CIO_ControlVar,MaxDrillSpeed,0,255,,0000000000000000,,0000000000000000,,\"MaxDrillSpeed\",*0000\r\n"},
-        {"$0236:0,0,ALL,IO_INP_THRUST_OIL_TEMP*0000\r\n",
-         "$02B6:0001,IO_INP_THRUST_OIL_TEMP,L,\"0.000000e+000\",\"1.023000e+003\",0*0000\r\n"},
-        {"$0237:0,0,ALL,IO_INP_THRUST_OIL_TEMP*0000\r\n", valueReplyHvk("02", "IO_INP_THRUST_OIL_TEMP", centre)},
-        {"$0338:0001,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1.000000e+002*0000\r\n",
-         "$0338:ae,\"SIGNAL(S) NOT SET\"*ABCD\r\n"},
-        {"$0535:0001,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1*0000\r\n", "$05b5:ACK*ABCD\r\n"},
-        {"$0338:0001,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1.000000e+002*0000\r\n", "$03b8:ACK*ABCD\r\n"},
-        {"$0237:0,0,ALL,IO_INP_THRUST_OIL_TEMP*0000\r\n",
-         valueReplyHvk("02", "IO_INP_THRUST_OIL_TEMP", "1.000000e+002")},
-        {"$0236:0,0,ALL,IO_INP_THRUST_OIL_TEMP*0000\r\n",
-         "$02B6:0001,IO_INP_THRUST_OIL_TEMP,L,\"0.000000e+000\",\"1.023000e+003\",1*0000\r\n"},
-        {"$0535:0002,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1,0,0,B1M,IO_INP_NOWHERE,1*0000\r\n",
-         "$0535:ae,\"SIGNAL(S) NOT SET\"*ABCD\r\n"},
-        {"$0140:0001,0,0,IO_OUT_FEED_VALVE,1*0000\r\n", "$01c0:ACK*ABCD\r\n"},
-        {"$0140:0001,3,0,IO_OUT_FEED_VALVE,1*0000\r\n", "$0140:be,\"NET NUMBER(S) NOT SUPPORTED\"*ABCD\r\n"},
-        {"$0141:0001,D510,1*0000\r\n", "$0141:bb,\"MODULE MARKING(S) NOT SUPPORTED\"*ABCD\r\n"},
-        {"$0141:0002,D510,1,D520,0*0000\r\n", "$0141:bb,\"MODULE MARKING(S) NOT SUPPORTED\"*ABCD\r\n"},
-        {"$053E:1,0,300*0000\r\n", "$05be:1*0000\r\n"},
-        {"$053E:0,0,1*0000\r\n", "$05be:0*0000\r\n"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.reply, client.ask(c.request)) << c.request;
-    }
+    expectRepliesHvk(
+        client,
+        {
+            {"$0130:*0000\r\n", "$01B0:READY*0000\r\n"},
+            {"$0130:x*0000\r\n", "$0130:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n"},
+            {"$0133:*0000\r\n", "$0133:fe,\"COMMAND NOT SUPPORTED\"*ABCD\r\n"},
+            {"$0132:*0000\r\n", "OK: ObserverListReqCmd\r\n"},
+            {"$013A:*0000\r\n", "$013a:fe,\"COMMAND NOT SUPPORTED\"*ABCD\r\n"},
+            {"$013B:MaxDrillSpeed,ALL,1*0000\r\n", "$013b:fe,\"COMMAND NOT SUPPORTED\"*ABCD\r\n"},
+            {"$013C:*0000\r\n", "$013c:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n"},
+            {"$0139:*0000\r\n", "$01B9:ad*0000\r\n"},
+            {"$0131:*0000\r\n",
+             "$01B1:0005,VoIoT2PWMDouble,IO_OUT_FEED_VALVE,0,0,X8,ffffffffffffffff,ALL,ffffffffffffffff,Y7,"
+             "\"FEED_VALVE\",D510 PWM output,"
+             "VoIoT2AnalogIn10Bit,IO_INP_THRUST_OIL_TEMP,0,0,X12,ffffffffffffffff,ALL,ffffffffffffffff,B362,"
+             "\"THRUST_OIL_TEMP\",D510 Analog input,"
+             "VoIoT2DigitalIn,IO_INP_EMERGENCY_STOP,0,0,X11b,ffffffffffffffff,ALL,ffffffffffffffff,S100,"
+             "\"EMERGENCY_STOP\",D510 Digital input,"
+             "CIO_ControlVar,DisableSend,0,255,,0000000000000000,,0000000000000000,,\"DisableSend\",,"
+             "CIO_ControlVar,MaxDrillSpeed,0,255,,0000000000000000,,0000000000000000,,\"MaxDrillSpeed\",*0000\r\n"},
+            {"$0236:0,0,ALL,IO_INP_THRUST_OIL_TEMP*0000\r\n",
+             "$02B6:0001,IO_INP_THRUST_OIL_TEMP,L,\"0.000000e+000\",\"1.023000e+003\",0*0000\r\n"},
+            {"$0237:0,0,ALL,IO_INP_THRUST_OIL_TEMP*0000\r\n", valueReplyHvk("02", "IO_INP_THRUST_OIL_TEMP", centre)},
+            {"$0338:0001,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1.000000e+002*0000\r\n",
+             "$0338:ae,\"SIGNAL(S) NOT SET\"*ABCD\r\n"},
+            {"$0535:0001,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1*0000\r\n", "$05b5:ACK*ABCD\r\n"},
+            {"$0338:0001,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1.000000e+002*0000\r\n", "$03b8:ACK*ABCD\r\n"},
+            {"$0237:0,0,ALL,IO_INP_THRUST_OIL_TEMP*0000\r\n",
+             valueReplyHvk("02", "IO_INP_THRUST_OIL_TEMP", "1.000000e+002")},
+            {"$0236:0,0,ALL,IO_INP_THRUST_OIL_TEMP*0000\r\n",
+             "$02B6:0001,IO_INP_THRUST_OIL_TEMP,L,\"0.000000e+000\",\"1.023000e+003\",1*0000\r\n"},
+            {"$0535:0002,0,0,B1M,IO_INP_THRUST_OIL_TEMP,1,0,0,B1M,IO_INP_NOWHERE,1*0000\r\n",
+             "$0535:ae,\"SIGNAL(S) NOT SET\"*ABCD\r\n"},
+            {"$0140:0001,0,0,IO_OUT_FEED_VALVE,1*0000\r\n", "$01c0:ACK*ABCD\r\n"},
+            {"$0140:0001,3,0,IO_OUT_FEED_VALVE,1*0000\r\n", "$0140:be,\"NET NUMBER(S) NOT SUPPORTED\"*ABCD\r\n"},
+            {"$0141:0001,D510,1*0000\r\n", "$0141:bb,\"MODULE MARKING(S) NOT SUPPORTED\"*ABCD\r\n"},
+            {"$0141:0002,D510,1,D520,0*0000\r\n", "$0141:bb,\"MODULE MARKING(S) NOT SUPPORTED\"*ABCD\r\n"},
+            {"$053E:1,0,300*0000\r\n", "$05be:1*0000\r\n"},
+            {"$053E:0,0,1*0000\r\n", "$05be:0*0000\r\n"},
+        });
 }
 
 // What a client sends is answered, never reported as a failed check: a
@@ -214,21 +221,15 @@ TEST(HvkServerTest, ClientInputGetsItsNegativeAnswerAndNoFailedCheck)
     HvkTestClient client(world.services->getRequestPort());
     ASSERT_TRUE(client.isConnected());
     helviktest::Checks checks;
-    struct Case {
-        const char* request;
-        const char* reply;
-    };
-    const Case cases[] = {
-        {"$0237:0,0,ALL,IO_INP_NOWHERE*0000\r\n", "$02B7:0000*0000\r\n"},
-        {"$0236:0,0,ALL,IO_INP_NOWHERE*0000\r\n", "$02B6:0000*0000\r\n"},
-        {"$0199:*0000\r\n", "$0199:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n"},
-        {"$0129:*0000\r\n", "$0129:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n"},
-        {"$0436:1,-1,ALL*0000\r\n", "$04B6:0000*0000\r\n"},
-        {"$0130:*0000\r\n", "$01B0:READY*0000\r\n"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.reply, client.ask(c.request)) << c.request;
-    }
+    expectRepliesHvk(client,
+                     {
+                         {"$0237:0,0,ALL,IO_INP_NOWHERE*0000\r\n", "$02B7:0000*0000\r\n"},
+                         {"$0236:0,0,ALL,IO_INP_NOWHERE*0000\r\n", "$02B6:0000*0000\r\n"},
+                         {"$0199:*0000\r\n", "$0199:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n"},
+                         {"$0129:*0000\r\n", "$0129:fc,\"COMMAND SYNTAX ERROR\"*ABCD\r\n"},
+                         {"$0436:1,-1,ALL*0000\r\n", "$04B6:0000*0000\r\n"},
+                         {"$0130:*0000\r\n", "$01B0:READY*0000\r\n"},
+                     });
     EXPECT_EQ(std::vector<std::string>{}, checks.texts());
 }
 

@@ -6,10 +6,7 @@
 // type's status view, so that a type without one is a build error that
 // names it:
 //     template <>
-//     struct StatusPageOf<IO_MODULE_IOT2> {
-//         typedef VoIoT2StatusView View;
-//         static constexpr int kPlace = 1;
-//     };
+//     struct StatusPageOf<IO_MODULE_IOT2> : StatusPageIs<VoIoT2StatusView, 1> {};
 #ifndef GUI_STATUSPAGEOF_H
 #define GUI_STATUSPAGEOF_H
 
@@ -18,11 +15,16 @@
 template <IoModuleTypeCode Code>
 struct StatusPageOf;
 
+// What a specialisation derives from: the view and the place.
+template <class PageView, int Place>
+struct StatusPageIs {
+    typedef PageView View;
+    static constexpr int kPlace = Place;
+};
+
 // The serial I/O unit has no status view.
 template <>
-struct StatusPageOf<IO_MODULE_IODCCM> {
-    typedef void View;
-    static constexpr int kPlace = -1;
+struct StatusPageOf<IO_MODULE_IODCCM> : StatusPageIs<void, -1> {
 };
 
 #endif

@@ -32,12 +32,9 @@ protected:
     bool rowText(int row, ZelStringUC& text) override;
 };
 
-// The type's status page and its place among the status pages
-// (StatusPageOf.h).
+// Its page, place 3 among the status pages (StatusPageOf.h).
 template <>
-struct StatusPageOf<IO_MODULE_DECT2> {
-    typedef VoDecT2StatusView View;
-    static constexpr int kPlace = 3;
+struct StatusPageOf<IO_MODULE_DECT2> : StatusPageIs<VoDecT2StatusView, 3> {
 };
 
 #endif

@@ -37,12 +37,9 @@ protected:
     bool rowText(int row, ZelStringUC& text) override;
 };
 
-// The type's status page and its place among the status pages
-// (StatusPageOf.h).
+// Its page, place 4 among the status pages (StatusPageOf.h).
 template <>
-struct StatusPageOf<IO_MODULE_DECT3> {
-    typedef VoDecT3StatusView View;
-    static constexpr int kPlace = 4;
+struct StatusPageOf<IO_MODULE_DECT3> : StatusPageIs<VoDecT3StatusView, 4> {
 };
 
 #endif

@@ -37,12 +37,9 @@ protected:
     bool rowText(int row, ZelStringUC& text) override;
 };
 
-// The type's status page and its place among the status pages
-// (StatusPageOf.h).
+// Its page, place 1 among the status pages (StatusPageOf.h).
 template <>
-struct StatusPageOf<IO_MODULE_IOT2> {
-    typedef VoIoT2StatusView View;
-    static constexpr int kPlace = 1;
+struct StatusPageOf<IO_MODULE_IOT2> : StatusPageIs<VoIoT2StatusView, 1> {
 };
 
 #endif

@@ -47,12 +47,9 @@ protected:
     bool rowText(int row, ZelStringUC& text) override;
 };
 
-// The type's status page and its place among the status pages
-// (StatusPageOf.h).
+// Its page, place 7 among the status pages (StatusPageOf.h).
 template <>
-struct StatusPageOf<IO_MODULE_MMIIO> {
-    typedef VoMmiIoStatusView View;
-    static constexpr int kPlace = 7;
+struct StatusPageOf<IO_MODULE_MMIIO> : StatusPageIs<VoMmiIoStatusView, 7> {
 };
 
 #endif

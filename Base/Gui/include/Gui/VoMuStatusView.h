@@ -87,14 +87,10 @@ private:
 // The two MU kinds have no status page of their type: the MU page is the
 // node's own (BaseGuiTable::buildStatusPages).
 template <>
-struct StatusPageOf<IO_MODULE_MU> {
-    typedef void View;
-    static constexpr int kPlace = -1;
+struct StatusPageOf<IO_MODULE_MU> : StatusPageIs<void, -1> {
 };
 template <>
-struct StatusPageOf<IO_MODULE_MUT2> {
-    typedef void View;
-    static constexpr int kPlace = -1;
+struct StatusPageOf<IO_MODULE_MUT2> : StatusPageIs<void, -1> {
 };
 
 #endif

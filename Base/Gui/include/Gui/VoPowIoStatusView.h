@@ -37,12 +37,9 @@ protected:
     bool rowText(int row, ZelStringUC& text) override;
 };
 
-// The type's status page and its place among the status pages
-// (StatusPageOf.h).
+// Its page, place 5 among the status pages (StatusPageOf.h).
 template <>
-struct StatusPageOf<IO_MODULE_POWIO> {
-    typedef VoPowIoStatusView View;
-    static constexpr int kPlace = 5;
+struct StatusPageOf<IO_MODULE_POWIO> : StatusPageIs<VoPowIoStatusView, 5> {
 };
 
 #endif

@@ -37,12 +37,9 @@ protected:
     bool rowText(int row, ZelStringUC& text) override;
 };
 
-// The type's status page and its place among the status pages
-// (StatusPageOf.h).
+// Its page, place 6 among the status pages (StatusPageOf.h).
 template <>
-struct StatusPageOf<IO_MODULE_PWMIO> {
-    typedef VoPwmIoStatusView View;
-    static constexpr int kPlace = 6;
+struct StatusPageOf<IO_MODULE_PWMIO> : StatusPageIs<VoPwmIoStatusView, 6> {
 };
 
 #endif

@@ -38,12 +38,9 @@ protected:
     bool rowText(int row, ZelStringUC& text) override;
 };
 
-// The type's status page and its place among the status pages
-// (StatusPageOf.h).
+// Its page, place 0 among the status pages (StatusPageOf.h).
 template <>
-struct StatusPageOf<IO_MODULE_RESOLVER> {
-    typedef VoResStatusView View;
-    static constexpr int kPlace = 0;
+struct StatusPageOf<IO_MODULE_RESOLVER> : StatusPageIs<VoResStatusView, 0> {
 };
 
 #endif

@@ -80,24 +80,12 @@ private:
     AnalogInputGroups<MmiIoAnalogIn, mmiio::kAnalogGroups> m_analog;
 };
 
-// What the simulator asks of the type (SimulatedModuleHooks.h).
+// What the simulator asks of the type (SimulatedModuleHooks.h): those of
+// every SDO-configured I/O module type (SdoIoModule.h).
 template <>
 struct SimulatedModuleHooksOf<MmiIo> {
-    static constexpr SimulatedModuleHooks<MmiIo> kHooks = {
-        simhooks::InputsByConnector::none(),
-        simhooks::AnalogInput(&MmiIo::takeAnalogInput),
-        simhooks::DigitalInput(&MmiIo::takeDigitalInput),
-        simhooks::SerialSend::none(),
-        simhooks::SerialChannels::none(),
-        simhooks::StatusByte<MmiIo>(&MmiIo::setStatusByte),
-        simhooks::DiagnosticBits(&MmiIo::findDiagnosticBit),
-        simhooks::ChannelIndex::none(),
-        simhooks::ConsoleCommands(&MmiIo::kConsoleCommands),
-        simhooks::OpPanel::none(),
-        simhooks::FunctionBlocks::none(),
-        simhooks::OwnNet::none(),
-        simhooks::VersionConfig(MmiIoSW_Version::kCfgId),
-    };
+    static constexpr SimulatedModuleHooks<MmiIo> kHooks =
+        sdoIoModuleHooks<MmiIo>(simhooks::AnalogInput(&MmiIo::takeAnalogInput), MmiIoSW_Version::kCfgId);
 };
 
 // How a simulated net keeps the type (NetModuleType.h): its modules, made at

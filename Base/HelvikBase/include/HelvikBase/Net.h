@@ -47,7 +47,6 @@
 #include <utility>
 
 #include "HelvikBase/CustomIOs.h"
-#include "HelvikBase/CustomIoEncoder.h"
 #include "HelvikBase/DecoderT2.h"
 #include "HelvikBase/DecoderT3.h"
 #include "HelvikBase/Inputs.h"
@@ -70,6 +69,7 @@
 #include "ZelGeneral/task/Task.h"
 
 class CanMail;
+class CustomIoEncoder;
 class IPeripherialModule;
 
 // The entries of the types the net simulates as bus modules, the types of

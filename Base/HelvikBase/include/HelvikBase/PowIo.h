@@ -72,24 +72,12 @@ private:
     PowIoOut2 m_out2;
 };
 
-// What the simulator asks of the type (SimulatedModuleHooks.h).
+// What the simulator asks of the type (SimulatedModuleHooks.h): those of
+// every SDO-configured I/O module type (SdoIoModule.h).
 template <>
 struct SimulatedModuleHooksOf<PowIo> {
-    static constexpr SimulatedModuleHooks<PowIo> kHooks = {
-        simhooks::InputsByConnector::none(),
-        simhooks::AnalogInput::none(),
-        simhooks::DigitalInput(&PowIo::takeDigitalInput),
-        simhooks::SerialSend::none(),
-        simhooks::SerialChannels::none(),
-        simhooks::StatusByte<PowIo>(&PowIo::setStatusByte),
-        simhooks::DiagnosticBits(&PowIo::findDiagnosticBit),
-        simhooks::ChannelIndex::none(),
-        simhooks::ConsoleCommands(&PowIo::kConsoleCommands),
-        simhooks::OpPanel::none(),
-        simhooks::FunctionBlocks::none(),
-        simhooks::OwnNet::none(),
-        simhooks::VersionConfig(PowIoSW_Version::kCfgId),
-    };
+    static constexpr SimulatedModuleHooks<PowIo> kHooks =
+        sdoIoModuleHooks<PowIo>(simhooks::AnalogInput::none(), PowIoSW_Version::kCfgId);
 };
 
 // How a simulated net keeps the type (NetModuleType.h): its modules, made at

@@ -75,24 +75,12 @@ private:
     PwmIoOut m_out;
 };
 
-// What the simulator asks of the type (SimulatedModuleHooks.h).
+// What the simulator asks of the type (SimulatedModuleHooks.h): those of
+// every SDO-configured I/O module type (SdoIoModule.h).
 template <>
 struct SimulatedModuleHooksOf<PwmIo> {
-    static constexpr SimulatedModuleHooks<PwmIo> kHooks = {
-        simhooks::InputsByConnector::none(),
-        simhooks::AnalogInput(&PwmIo::takeAnalogInput),
-        simhooks::DigitalInput(&PwmIo::takeDigitalInput),
-        simhooks::SerialSend::none(),
-        simhooks::SerialChannels::none(),
-        simhooks::StatusByte<PwmIo>(&PwmIo::setStatusByte),
-        simhooks::DiagnosticBits(&PwmIo::findDiagnosticBit),
-        simhooks::ChannelIndex::none(),
-        simhooks::ConsoleCommands(&PwmIo::kConsoleCommands),
-        simhooks::OpPanel::none(),
-        simhooks::FunctionBlocks::none(),
-        simhooks::OwnNet::none(),
-        simhooks::VersionConfig(PwmIoSW_Version::kCfgId),
-    };
+    static constexpr SimulatedModuleHooks<PwmIo> kHooks =
+        sdoIoModuleHooks<PwmIo>(simhooks::AnalogInput(&PwmIo::takeAnalogInput), PwmIoSW_Version::kCfgId);
 };
 
 // How a simulated net keeps the type (NetModuleType.h): its modules, made at

@@ -13,6 +13,7 @@
 
 #include "HelvikBase/InputTransmission.h"
 #include "HelvikBase/SdoConfiguredModule.h"
+#include "HelvikBase/SimulatedModuleHooks.h"
 
 template <class DigitalIn, class Status>
 class SdoIoModule : public SdoConfiguredModule {
@@ -56,5 +57,30 @@ protected:
     DigitalIn m_digital;
     Status m_status;
 };
+
+// The hooks of an SDO-configured I/O module type (SimulatedModuleHooks.h),
+// the same for each: its digital inputs told by IoType, its status bytes,
+// diagnostic bits, console commands and software version, and its analog
+// inputs where it has them (AnalogInput::none() else); no serial channels,
+// channel indexes, operator panel, function blocks or net of its own.
+template <class Module>
+constexpr SimulatedModuleHooks<Module> sdoIoModuleHooks(simhooks::AnalogInput analogInput, int versionConfigId)
+{
+    return {
+        simhooks::InputsByConnector::none(),
+        analogInput,
+        simhooks::DigitalInput(&Module::takeDigitalInput),
+        simhooks::SerialSend::none(),
+        simhooks::SerialChannels::none(),
+        simhooks::StatusByte<Module>(&Module::setStatusByte),
+        simhooks::DiagnosticBits(&Module::findDiagnosticBit),
+        simhooks::ChannelIndex::none(),
+        simhooks::ConsoleCommands(&Module::kConsoleCommands),
+        simhooks::OpPanel::none(),
+        simhooks::FunctionBlocks::none(),
+        simhooks::OwnNet::none(),
+        simhooks::VersionConfig(versionConfigId),
+    };
+}
 
 #endif

@@ -6,14 +6,18 @@
 // and a field left out, a swap or a misspelt member does not compile:
 //
 //     template <>
-//     struct SimulatedModuleHooksOf<PowIo> {
-//         static constexpr SimulatedModuleHooks<PowIo> kHooks = {
+//     struct SimulatedModuleHooksOf<IoDccm> {
+//         static constexpr SimulatedModuleHooks<IoDccm> kHooks = {
 //             simhooks::InputsByConnector::none(),
-//             simhooks::AnalogInput::none(),
-//             simhooks::DigitalInput(&PowIo::takeDigitalInput),
+//             simhooks::AnalogInput(&IoDccm::takeAnalogInput),
+//             simhooks::DigitalInput(&IoDccm::takeDigitalInput),
+//             simhooks::SerialSend::none(),
 //             ...
 //         };
 //     };
+//
+// A family of types with the same hooks writes them once, in a constexpr
+// function of the family (sdoIoModuleHooks, SdoIoModule.h).
 //
 // A net's module type without its record is a build error that names it
 // ("implicit instantiation of undefined template

@@ -30,11 +30,14 @@ typedef std::unique_ptr<IOBase> (*IoModuleCreator)(IIoModuleOwner& owner, std::i
 // for a type without a CAN module object), so that a type without one is a
 // build error that names it:
 //     template <>
-//     struct IoModuleCreatorOf<IO_MODULE_IOT2> {
-//         static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoIoT2>;
-//     };
+//     struct IoModuleCreatorOf<IO_MODULE_IOT2> : IoModuleCreatorIs<&VoPdoModule::create<VoIoT2>> {};
 template <IoModuleTypeCode Code>
 struct IoModuleCreatorOf;
+// What a specialisation derives from: the creator.
+template <IoModuleCreator Creator>
+struct IoModuleCreatorIs {
+    static constexpr IoModuleCreator kCreator = Creator;
+};
 
 // The class of a module type code (its description's typeCode,
 // Base/iomodules/IoModuleTypes.h), in place of the one this library

@@ -18,8 +18,7 @@ void createSerialModule(IOFSM& fsm, IIoModuleOwner& owner);
 // The serial unit has no CAN module object for IoInit to register
 // (IoInit.h): createSerialModule makes it.
 template <>
-struct IoModuleCreatorOf<IO_MODULE_IODCCM> {
-    static constexpr IoModuleCreator kCreator = nullptr;
+struct IoModuleCreatorOf<IO_MODULE_IODCCM> : IoModuleCreatorIs<nullptr> {
 };
 
 #endif

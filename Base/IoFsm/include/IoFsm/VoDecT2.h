@@ -73,8 +73,7 @@ private:
 
 // The creator IoInit registers for the type (IoInit.h).
 template <>
-struct IoModuleCreatorOf<IO_MODULE_DECT2> {
-    static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoDecT2>;
+struct IoModuleCreatorOf<IO_MODULE_DECT2> : IoModuleCreatorIs<&VoPdoModule::create<VoDecT2>> {
 };
 
 #endif

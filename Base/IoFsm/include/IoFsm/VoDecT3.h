@@ -59,8 +59,7 @@ private:
 
 // The creator IoInit registers for the type (IoInit.h).
 template <>
-struct IoModuleCreatorOf<IO_MODULE_DECT3> {
-    static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoDecT3>;
+struct IoModuleCreatorOf<IO_MODULE_DECT3> : IoModuleCreatorIs<&VoPdoModule::create<VoDecT3>> {
 };
 
 #endif

@@ -98,8 +98,7 @@ private:
 
 // The creator IoInit registers for the type (IoInit.h).
 template <>
-struct IoModuleCreatorOf<IO_MODULE_IOT2> {
-    static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoIoT2>;
+struct IoModuleCreatorOf<IO_MODULE_IOT2> : IoModuleCreatorIs<&VoPdoModule::create<VoIoT2>> {
 };
 
 #endif

@@ -71,8 +71,7 @@ private:
 
 // The creator IoInit registers for the type (IoInit.h).
 template <>
-struct IoModuleCreatorOf<IO_MODULE_MMIIO> {
-    static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoMmiIo>;
+struct IoModuleCreatorOf<IO_MODULE_MMIIO> : IoModuleCreatorIs<&VoPdoModule::create<VoMmiIo>> {
 };
 
 #endif

@@ -64,12 +64,10 @@ std::unique_ptr<IOBase> createMuT2Module(IIoModuleOwner& owner, std::int32_t net
 
 // The creators IoInit registers for the two MU kinds (IoInit.h).
 template <>
-struct IoModuleCreatorOf<IO_MODULE_MU> {
-    static constexpr IoModuleCreator kCreator = &createMuModule;
+struct IoModuleCreatorOf<IO_MODULE_MU> : IoModuleCreatorIs<&createMuModule> {
 };
 template <>
-struct IoModuleCreatorOf<IO_MODULE_MUT2> {
-    static constexpr IoModuleCreator kCreator = &createMuT2Module;
+struct IoModuleCreatorOf<IO_MODULE_MUT2> : IoModuleCreatorIs<&createMuT2Module> {
 };
 
 #endif

@@ -64,8 +64,7 @@ private:
 
 // The creator IoInit registers for the type (IoInit.h).
 template <>
-struct IoModuleCreatorOf<IO_MODULE_POWIO> {
-    static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoPowIo>;
+struct IoModuleCreatorOf<IO_MODULE_POWIO> : IoModuleCreatorIs<&VoPdoModule::create<VoPowIo>> {
 };
 
 #endif

@@ -68,8 +68,7 @@ private:
 
 // The creator IoInit registers for the type (IoInit.h).
 template <>
-struct IoModuleCreatorOf<IO_MODULE_PWMIO> {
-    static constexpr IoModuleCreator kCreator = &VoPdoModule::create<VoPwmIo>;
+struct IoModuleCreatorOf<IO_MODULE_PWMIO> : IoModuleCreatorIs<&VoPdoModule::create<VoPwmIo>> {
 };
 
 #endif

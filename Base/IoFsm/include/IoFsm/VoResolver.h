@@ -62,8 +62,7 @@ private:
 
 // The creator IoInit registers for the type (IoInit.h).
 template <>
-struct IoModuleCreatorOf<IO_MODULE_RESOLVER> {
-    static constexpr IoModuleCreator kCreator = &VoResolver::create;
+struct IoModuleCreatorOf<IO_MODULE_RESOLVER> : IoModuleCreatorIs<&VoResolver::create> {
 };
 
 #endif

@@ -67,8 +67,7 @@ constexpr int kInitValueByte = 3;
 
 // Its entry in the list of descriptions (IoModuleTypes.h).
 template <>
-struct IoModuleDescriptionOf<IO_MODULE_IODCCM> {
-    static constexpr const IoModuleType* kType = &dccm::kType;
+struct IoModuleDescriptionOf<IO_MODULE_IODCCM> : IoModuleDescriptionIs<&dccm::kType> {
 };
 
 #endif

@@ -187,8 +187,7 @@ AnalogIn analogInOf(const std::uint8_t* data);
 
 // Its entry in the list of descriptions (IoModuleTypes.h).
 template <>
-struct IoModuleDescriptionOf<IO_MODULE_DECT2> {
-    static constexpr const IoModuleType* kType = &dect2::kType;
+struct IoModuleDescriptionOf<IO_MODULE_DECT2> : IoModuleDescriptionIs<&dect2::kType> {
 };
 
 #endif

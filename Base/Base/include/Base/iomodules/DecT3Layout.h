@@ -159,8 +159,7 @@ LedFeed ledFeedOf(const std::uint8_t* data);
 
 // Its entry in the list of descriptions (IoModuleTypes.h).
 template <>
-struct IoModuleDescriptionOf<IO_MODULE_DECT3> {
-    static constexpr const IoModuleType* kType = &dect3::kType;
+struct IoModuleDescriptionOf<IO_MODULE_DECT3> : IoModuleDescriptionIs<&dect3::kType> {
 };
 
 #endif

@@ -187,10 +187,13 @@ struct IoModuleType {
 // defined, specialised in the type's layout header beside its kType, so
 // that a type without one is a build error that names it:
 //     template <>
-//     struct IoModuleDescriptionOf<IO_MODULE_IOT2> {
-//         static constexpr const IoModuleType* kType = &iot2::kType;
-//     };
+//     struct IoModuleDescriptionOf<IO_MODULE_IOT2> : IoModuleDescriptionIs<&iot2::kType> {};
 template <IoModuleTypeCode Code>
 struct IoModuleDescriptionOf;
+// What a specialisation derives from: the description.
+template <const IoModuleType* Type>
+struct IoModuleDescriptionIs {
+    static constexpr const IoModuleType* kType = Type;
+};
 
 #endif

@@ -222,8 +222,7 @@ inline int groupPositionOf(std::int32_t channel)
 
 // Its entry in the list of descriptions (IoModuleTypes.h).
 template <>
-struct IoModuleDescriptionOf<IO_MODULE_IOT2> {
-    static constexpr const IoModuleType* kType = &iot2::kType;
+struct IoModuleDescriptionOf<IO_MODULE_IOT2> : IoModuleDescriptionIs<&iot2::kType> {
 };
 
 #endif

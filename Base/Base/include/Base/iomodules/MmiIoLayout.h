@@ -172,8 +172,7 @@ std::int32_t analogGroupOf(const std::uint8_t* data);
 
 // Its entry in the list of descriptions (IoModuleTypes.h).
 template <>
-struct IoModuleDescriptionOf<IO_MODULE_MMIIO> {
-    static constexpr const IoModuleType* kType = &mmiio::kType;
+struct IoModuleDescriptionOf<IO_MODULE_MMIIO> : IoModuleDescriptionIs<&mmiio::kType> {
 };
 
 #endif

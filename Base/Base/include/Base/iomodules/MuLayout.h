@@ -180,12 +180,10 @@ constexpr std::uint8_t kInitFlag = 0x80;
 
 // The entries of both kinds in the list of descriptions (IoModuleTypes.h).
 template <>
-struct IoModuleDescriptionOf<IO_MODULE_MU> {
-    static constexpr const IoModuleType* kType = &mu::kType;
+struct IoModuleDescriptionOf<IO_MODULE_MU> : IoModuleDescriptionIs<&mu::kType> {
 };
 template <>
-struct IoModuleDescriptionOf<IO_MODULE_MUT2> {
-    static constexpr const IoModuleType* kType = &mu::kT2Type;
+struct IoModuleDescriptionOf<IO_MODULE_MUT2> : IoModuleDescriptionIs<&mu::kT2Type> {
 };
 
 #endif

@@ -136,8 +136,7 @@ Out2 out2Of(const std::uint8_t* data);
 
 // Its entry in the list of descriptions (IoModuleTypes.h).
 template <>
-struct IoModuleDescriptionOf<IO_MODULE_POWIO> {
-    static constexpr const IoModuleType* kType = &powio::kType;
+struct IoModuleDescriptionOf<IO_MODULE_POWIO> : IoModuleDescriptionIs<&powio::kType> {
 };
 
 #endif

@@ -147,8 +147,7 @@ std::int32_t analogGroupOf(const std::uint8_t* data);
 
 // Its entry in the list of descriptions (IoModuleTypes.h).
 template <>
-struct IoModuleDescriptionOf<IO_MODULE_PWMIO> {
-    static constexpr const IoModuleType* kType = &pwmio::kType;
+struct IoModuleDescriptionOf<IO_MODULE_PWMIO> : IoModuleDescriptionIs<&pwmio::kType> {
 };
 
 #endif

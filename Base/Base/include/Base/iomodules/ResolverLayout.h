@@ -93,8 +93,7 @@ inline void putWord16(std::uint8_t* data, int at, std::int32_t value)
 
 // Its entry in the list of descriptions (IoModuleTypes.h).
 template <>
-struct IoModuleDescriptionOf<IO_MODULE_RESOLVER> {
-    static constexpr const IoModuleType* kType = &resolver::kType;
+struct IoModuleDescriptionOf<IO_MODULE_RESOLVER> : IoModuleDescriptionIs<&resolver::kType> {
 };
 
 #endif
