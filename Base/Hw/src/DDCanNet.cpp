@@ -102,14 +102,14 @@ DDCanNet::DDCanNet(const char* netName, std::uint16_t netNumber, const char* con
 
 DDCanNet::~DDCanNet()
 {
-    // Once the connection has ended the receive callback is not called
-    // again, and the owner has stopped the task that receives: nobody uses
-    // the mailbox any more.
     {
         std::lock_guard<std::mutex> lock(liveNetsMutex());
         std::vector<DDCanNet*>& nets = liveNets();
         nets.erase(std::remove(nets.begin(), nets.end(), this), nets.end());
     }
+    // Once the connection has ended the receive callback is not called
+    // again, and the owner has stopped the task that receives: nobody uses
+    // the mailbox any more.
     disconnect();
     OSH_deleteMailbox(&m_mailbox);
 }
