@@ -158,6 +158,38 @@ TEST_F(LubeMotorDiagnosticsTest, ReadyToRunRefusals)
     }
 }
 
+TEST_F(LubeMotorDiagnosticsTest, StoppedMotorIsReportedOncePerStop)
+{
+    // A drive that keeps asking while the lube motor is off (twice a cycle,
+    // for a minute and a half) hears the reason once.
+    flow->set(true);
+    Reports all;
+    const auto askCycles = [&](int cycles) {
+        for (int i = 0; i < cycles; ++i) {
+            step();
+            EXPECT_FALSE(diagnostics->isReadyToRun());
+            EXPECT_FALSE(diagnostics->isReadyToRun());
+            const Reports asked = report.reports();
+            all.insert(all.end(), asked.begin(), asked.end());
+            report.clear();
+        }
+    };
+    askCycles(900);
+    EXPECT_EQ(events({EV_EMOTOR_LUBEMOTOR_ERROR}), all);
+
+    // Running again, seen by the cycle or by the notification alone, rearms it.
+    for (const bool byCycle : {true, false}) {
+        running->set(true);
+        if (byCycle) {
+            step();
+        }
+        running->set(false);
+        all.clear();
+        askCycles(50);
+        EXPECT_EQ(events({EV_EMOTOR_LUBEMOTOR_ERROR}), all) << byCycle;
+    }
+}
+
 TEST_F(LubeMotorDiagnosticsTest, CheckTemperature)
 {
     const struct {

@@ -39,6 +39,14 @@ LubeMotorDiagnostics::LubeMotorDiagnostics(IEventReport* eventReport, zel::datap
 void LubeMotorDiagnostics::onDatapointChanged(zel::datapoint::Datapoint& datapoint)
 {
     m_followed.refresh(datapoint);
+    rearmStoppedMotorReport();
+}
+
+void LubeMotorDiagnostics::rearmStoppedMotorReport()
+{
+    if (m_running) {
+        m_stoppedMotorReported = false;
+    }
 }
 
 void LubeMotorDiagnostics::readTemperature()
@@ -57,6 +65,7 @@ void LubeMotorDiagnostics::update()
     const std::int32_t previous = m_temperatureState;
     m_running = m_dpMotorRunning->get();
     m_flow = m_dpLubeFlow->get();
+    rearmStoppedMotorReport();
     readTemperature();
 
     if (m_raw < kCableBreakRaw) {
@@ -108,7 +117,10 @@ bool LubeMotorDiagnostics::isReadyToRun()
         return false;
     }
     if (!m_running) {
-        report(EV_EMOTOR_LUBEMOTOR_ERROR);
+        if (!m_stoppedMotorReported) {
+            report(EV_EMOTOR_LUBEMOTOR_ERROR);
+            m_stoppedMotorReported = true;
+        }
         return false;
     }
     return m_pChained == nullptr || m_pChained->isReadyToRun();

@@ -5,7 +5,9 @@
 // motor runs (a warning reached from an error is not reported again); it
 // flags a flow error when the motor has run without lube flow for more than
 // 5000 ms, until the motor stops or flow returns. The queries report the
-// reason of a refusal. A further diagnostics object may be chained behind
+// reason of a refusal; a stopped lube motor is reported once per stop, not
+// at every refusal (the drives ask in every cycle), and again only after
+// the motor has been seen running. A further diagnostics object may be chained behind
 // this one: it is updated after this one and asked last.
 //
 // The datapoints and objects are borrowed; the stop watch runs on the
@@ -50,6 +52,7 @@ private:
 
     void readTemperature();
     void report(std::int32_t eventId);
+    void rearmStoppedMotorReport();
 
     IEventReport* m_pEventReport;
     zel::datapoint::BoolDatapoint* m_dpMotorRunning;
@@ -67,6 +70,7 @@ private:
     double m_errorLimit;
     double m_warningLimit;
     bool m_flowError;
+    bool m_stoppedMotorReported = false;
     std::int32_t m_temperatureState;
     ZelStopWatch m_flowStopWatch;
     zel::datapoint::FollowedDatapoints m_followed;
