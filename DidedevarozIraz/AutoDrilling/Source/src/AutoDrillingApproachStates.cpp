@@ -1,6 +1,7 @@
 // The first steps of a sequence: rotation start, fast traverse to the start
 // position, feed start under the collaring settings and the net force
 // reset.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -186,8 +187,10 @@ void SStartNetForceResetAction::action(const EvExecute&)
     }
 }
 
-// The band is taken around the mean's size, so that it is not empty for a
-// negative mean.
+// The band is the tolerance of the mean's size, so that it is not empty for
+// a negative mean, and at least the tolerance of the highest net force
+// before rock contact: after an earlier reset the free bit's net force
+// settles towards 0, where a band of the mean's size holds no sample.
 bool SStartNetForceResetAction::isNetForceStable()
 {
     AutoDrillingFsmData& data = *getFsm();
@@ -195,8 +198,9 @@ bool SStartNetForceResetAction::isNetForceStable()
     const double measured = data.getNetForce();
     m_pNetForceFilter->filter(measured);
     const double mean = m_pNetForceFilter->lastOutput();
-    const double lower = mean - tolerance * std::fabs(mean);
-    const double upper = mean + tolerance * std::fabs(mean);
+    const double halfWidth = tolerance * std::max(std::fabs(mean), data.getMaxNetForceBeforeRockContact());
+    const double lower = mean - halfWidth;
+    const double upper = mean + halfWidth;
     const bool stable = lower <= measured && measured <= upper;
     printTextXY(1, 1, "[NFReset: filter %2.2f, lower %2.1f, upper %2.1f     ]      ", mean, lower, upper);
     printTextXY(1, 2, "[NFReset: measured %2.1f, stable %d     ]     ", measured, stable ? 1 : 0);

@@ -67,7 +67,8 @@ RB_SEQUENCE_ACTION(SRampDownRotationAtFailedAction, EvExecute, AutoDrillingFsmDa
 RB_SEQUENCE_ACTION(SStopDrillingAtFailedAction, EvExecute, AutoDrillingFsmData);
 
 // Waits for a stable net force (its last value within the tolerance of the
-// mean of the last 25 samples) and then resets it (command 7).
+// mean of the last 25 samples, or of the highest net force before rock
+// contact where the mean is smaller) and then resets it (command 7).
 class SStartNetForceResetAction : public zel::fsm::InternalTransition<EvExecute, 0, AutoDrillingFsmData> {
 public:
     explicit SStartNetForceResetAction(AutoDrillingFsmData* data);

@@ -24,7 +24,8 @@ TEST(AutoDrillingConsole, TheStepsPrintTheirStatusLinesAsTheyStand)
     EXPECT_TRUE(printed(b, "[WaitForRotation  4.90   5.00    ]       "));
     b.runToRockContactWait();
     // The first sample of 5 kN after the preset: the mean 0.2.
-    EXPECT_TRUE(printed(b, "[NFReset: filter 0.20, lower 0.2, upper 0.2     ]      "));
+    // The band at least 10 % of the 15 kN before rock contact wide.
+    EXPECT_TRUE(printed(b, "[NFReset: filter 0.20, lower -1.3, upper 1.7     ]      "));
     EXPECT_TRUE(printed(b, "[NFReset: measured 5.0, stable 0     ]     "));
     EXPECT_TRUE(printed(b, "[NFReset: measured 5.0, stable 1     ]     "));
     b.supplier.netForce = 25.0;
@@ -43,15 +44,15 @@ TEST(AutoDrillingConsole, TheStepsPrintTheirStatusLinesAsTheyStand)
     EXPECT_TRUE(printed(b, "[SRampDownRotationAtFailedAction RPM 12.00, 10.00 FeedOn 1      ]      "));
 }
 
-// A negative mean still has a band around it: -5 kN is stable at the 23rd
-// sample too, the mean then -4.6.
+// A negative mean still has a band around it: -50 kN is stable at the 23rd
+// sample too, the mean then -46.
 TEST(AutoDrillingConsole, ANegativeNetForceBecomesStable)
 {
     DrillBench b;
     b.build();
-    b.supplier.netForce = -5.0;
+    b.supplier.netForce = -50.0;
     b.runToRockContactWait();
-    EXPECT_TRUE(printed(b, "[NFReset: filter -4.60, lower -5.1, upper -4.1     ]      "));
+    EXPECT_TRUE(printed(b, "[NFReset: filter -46.00, lower -50.6, upper -41.4     ]      "));
     EXPECT_EQ(7, b.broker.posted[2]);
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "AutoDrillingRig.h"
 #include "RBInterface/RigEventIds.h"
 #include "ZelBasic/AssertionFailure.h"
@@ -94,8 +96,10 @@ TEST(AutoDrillingSequence, ARequestRunsTheSequenceToRegulatedDrillingWithItsComm
     ASSERT_EQ(1U, b.timers.scheduled().size());
     EXPECT_EQ(10000, b.timers.scheduled()[0].milliseconds);
 
-    // The mean of 25 samples from zeros: 5 kN is stable at the 23rd.
-    b.cycles(22);
+    // The mean of 25 samples from zeros: 5 kN, below the highest net force
+    // before rock contact (15 kN), is stable once within 1.5 kN of the
+    // mean, at the 18th.
+    b.cycles(17);
     EXPECT_EQ("SStartNetForceReset", b.state());
     b.cycle();
     EXPECT_EQ((Names{"SWaitForNetForceReset"}), b.entered());
@@ -129,6 +133,52 @@ TEST(AutoDrillingSequence, ARequestRunsTheSequenceToRegulatedDrillingWithItsComm
     b.cycles(3);
     EXPECT_EQ("SDrillWithRegulatorsAtNormalSettings", b.state());
     EXPECT_TRUE(b.reported().empty());
+}
+
+// The net force of each cycle in SStartNetForceReset (the first value also
+// the one stored before it), the tolerance 10 % and the highest net force
+// before rock contact 15 kN: the sample at which the reset is commanded, or
+// 0 for none before the time-out, which then fails the sequence.
+TEST(AutoDrillingSequence, TheNetForceResetWaitsForASteadyForceAlsoNearZero)
+{
+    struct Case {
+        const char* name;
+        double (*force)(int sample);
+        int stableAt;
+    };
+    const Case cases[] = {
+        {"100 kN: within 10 % of the mean of 25 from zeros at the 23rd", [](int) { return 100.0; }, 23},
+        {"0 kN", [](int) { return 0.0; }, 1},
+        // After an earlier reset the rig's smoothed pressures take the free
+        // bit's force down to 0 by a factor each cycle: halved, it is 1.67
+        // times the mean at the 4th sample and 0.81 times at the 5th, and
+        // never within 10 % of it again.
+        {"halved each cycle towards 0", [](int k) { return 2.0 * std::pow(0.5, k); }, 1},
+        {"2 and 4 kN in turn", [](int k) { return k % 2 == 1 ? 2.0 : 4.0; }, 5},
+        // 2.4 kN above the mean once the zeros are gone, and always more.
+        {"rising by 0.2 kN a cycle", [](int k) { return 5.0 + 0.2 * k; }, 0},
+    };
+    for (const Case& c : cases) {
+        DrillBench b;
+        b.build();
+        b.supplier.netForce = c.force(0);
+        b.runToNetForceReset();
+        int stableAt = 0;
+        for (int k = 1; k <= 60 && stableAt == 0; ++k) {
+            b.supplier.netForce = c.force(k);
+            b.cycle();
+            stableAt = b.state() == "SStartNetForceReset" ? 0 : k;
+        }
+        EXPECT_EQ(c.stableAt, stableAt) << c.name;
+        if (c.stableAt != 0) {
+            EXPECT_EQ("SWaitForNetForceReset", b.state()) << c.name;
+            EXPECT_EQ(7, b.broker.posted.back()) << c.name;
+            continue;
+        }
+        b.advance(10000);
+        EXPECT_EQ(1, b.report.countOf(EV_NET_FORCE_RESET_FAILED)) << c.name;
+        EXPECT_EQ("SRampDownRotationAtFailed", b.state()) << c.name;
+    }
 }
 
 TEST(AutoDrillingSequence, ReamingUsesTheReamingValues)
