@@ -40,7 +40,7 @@ constexpr IoModuleType describeType()
     type.ownModuleNumbers = false;
     return type;
 }
-constexpr IoModuleType kType = describeType();
+inline constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kDigitalInputs = 18;
 constexpr int kAnalogInputs = 6;

@@ -73,7 +73,7 @@ constexpr IoModuleType describeType()
     type.panelLeds.leds = 35;
     return type;
 }
-constexpr IoModuleType kType = describeType();
+inline constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 2;
 constexpr int kGroupInputs = 5;

@@ -72,7 +72,7 @@ constexpr IoModuleType describeType()
     type.panelLeds.leds = 56;
     return type;
 }
-constexpr IoModuleType kType = describeType();
+inline constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kAnalogGroups = 4;
 constexpr int kGroupInputs = 6;

@@ -76,7 +76,7 @@ constexpr IoModuleType describeType()
     type.modedAnalogInputs = {VoIoT2AnalogIn10Bit, VoIoT2AnalogIn12Bit};
     return type;
 }
-constexpr IoModuleType kType = describeType();
+inline constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kOutputs = 8;
 constexpr int kFirstOutputs = 5;

@@ -80,7 +80,7 @@ constexpr IoModuleType describeType()
     type.softwareVersion = MmiIoSW_Version::kItem;
     return type;
 }
-constexpr IoModuleType kType = describeType();
+inline constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kDioChannelCount = 22;
 constexpr int kEdioChannelCount = 2;

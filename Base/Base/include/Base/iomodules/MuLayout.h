@@ -60,7 +60,7 @@ constexpr IoModuleType describeType()
     type.central.pattern = "CENTRAL_MU_%d";
     return type;
 }
-constexpr IoModuleType kType = describeType();
+inline constexpr IoModuleType kType = describeType();
 constexpr IoModuleType describeT2Type()
 {
     IoModuleType type{};
@@ -73,7 +73,7 @@ constexpr IoModuleType describeT2Type()
     type.central.pattern = "CENTRAL_MUT2_%d";
     return type;
 }
-constexpr IoModuleType kT2Type = describeT2Type();
+inline constexpr IoModuleType kT2Type = describeT2Type();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr std::int32_t kT2ModuleType = kT2Type.typeCode;
 

@@ -78,7 +78,7 @@ constexpr IoModuleType describeType()
     type.softwareVersion = PowIoSW_Version::kItem;
     return type;
 }
-constexpr IoModuleType kType = describeType();
+inline constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kPowerOutputs = 8;
 constexpr int kPwmOutputs = 4;

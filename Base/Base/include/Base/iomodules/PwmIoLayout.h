@@ -74,7 +74,7 @@ constexpr IoModuleType describeType()
     type.softwareVersion = PwmIoSW_Version::kItem;
     return type;
 }
-constexpr IoModuleType kType = describeType();
+inline constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kOutputs = 16;
 constexpr int kAnalogInputs = 8;

@@ -58,7 +58,7 @@ constexpr IoModuleType describeType()
     type.softwareVersion = ResolverSW_Version::kItem;
     return type;
 }
-constexpr IoModuleType kType = describeType();
+inline constexpr IoModuleType kType = describeType();
 constexpr std::int32_t kModuleType = kType.typeCode;
 constexpr int kResolvers = 5;
 constexpr int kFrameResolvers = 4;
