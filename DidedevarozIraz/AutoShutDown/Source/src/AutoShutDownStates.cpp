@@ -71,10 +71,11 @@ void skipStep(AutoShutDownDataObj& data, const char* why)
 
 } // namespace
 
+// Automatic drilling does not stop the sequence: at the stop position it
+// leaves the hole's end to the shutdown when the shutdown is switched on.
 bool shouldContinue(AutoShutDownDataObj& data, bool log)
 {
-    if (data.isAutoShutDownActive() && !data.isAutoDrillingEnabled() && !data.isEmergencyStopActivated() &&
-        !data.isJamCondition()) {
+    if (data.isAutoShutDownActive() && !data.isEmergencyStopActivated() && !data.isJamCondition()) {
         return true;
     }
     if (log) {
