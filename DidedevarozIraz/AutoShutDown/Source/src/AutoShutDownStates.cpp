@@ -71,8 +71,9 @@ void skipStep(AutoShutDownDataObj& data, const char* why)
 
 } // namespace
 
-// Automatic drilling does not stop the sequence: at the stop position it
-// leaves the hole's end to the shutdown when the shutdown is switched on.
+// Automatic drilling enabled does not stop the sequence: at the stop
+// position automatic drilling leaves the hole's end to the shutdown when
+// the shutdown is switched on.
 bool shouldContinue(AutoShutDownDataObj& data, bool log)
 {
     if (data.isAutoShutDownActive() && !data.isEmergencyStopActivated() && !data.isJamCondition()) {
