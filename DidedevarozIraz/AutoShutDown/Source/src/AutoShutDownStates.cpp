@@ -71,10 +71,12 @@ void skipStep(AutoShutDownDataObj& data, const char* why)
 
 } // namespace
 
+// Automatic drilling enabled does not stop the sequence: at the stop
+// position automatic drilling leaves the hole's end to the shutdown when
+// the shutdown is switched on.
 bool shouldContinue(AutoShutDownDataObj& data, bool log)
 {
-    if (data.isAutoShutDownActive() && !data.isAutoDrillingEnabled() && !data.isEmergencyStopActivated() &&
-        !data.isJamCondition()) {
+    if (data.isAutoShutDownActive() && !data.isEmergencyStopActivated() && !data.isJamCondition()) {
         return true;
     }
     if (log) {

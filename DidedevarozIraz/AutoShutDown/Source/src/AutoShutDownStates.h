@@ -9,8 +9,8 @@
 
 namespace rb::autoShutDown {
 
-// The sequence may go on: switched on, automatic drilling not enabled, no
-// emergency stop and no jam. Logs "Quiting auto shut down sequence" when
+// The sequence may go on: switched on, no emergency stop and no jam.
+// Logs "Quiting auto shut down sequence" when
 // it may not and log is set.
 bool shouldContinue(AutoShutDownDataObj& data, bool log);
 // The continue check of the steps: dispatches EvQuit when the sequence may

@@ -306,7 +306,7 @@ TEST(AutoShutDownSequence, AFailedCheckOnEnteringStopBackOffPostsNothingAndQuits
 {
     ShutDownBench b;
     backingOff(b);
-    b.setBool(DBI_AUTO_DRILLING_ENABLED, true);
+    b.setBool(DBI_AUTOSHUTDOWN_ACTIVE, false);
     b.advance(600000);
     EXPECT_EQ("SStopBackOff", b.state());
     EXPECT_EQ((Commands{2, 10}), b.broker.posted);
@@ -354,6 +354,21 @@ TEST(AutoShutDownSequence, SwitchedOffTheStopPositionStartsNothing)
     b.raise(new rb::drillfsm::EvJamConditionChanged(false, 0));
     b.stopPosition();
     EXPECT_EQ("SStopFeed", b.state());
+}
+
+TEST(AutoShutDownSequence, TheStopPositionOfAutomaticDrillingRunsTheSequence)
+{
+    // Automatic drilling leaves the hole's end to the shutdown.
+    ShutDownBench b;
+    b.build();
+    b.setBool(DBI_AUTO_DRILLING_ENABLED, true);
+    b.stopPosition();
+    EXPECT_EQ("SStopFeed", b.state());
+    b.direction.feed = 0;
+    b.cycle();
+    b.advance(3000);
+    EXPECT_EQ("SStartBackOffFromRock", b.state());
+    EXPECT_FALSE(b.logger.has("Quiting auto shut down sequence"));
 }
 
 } // namespace

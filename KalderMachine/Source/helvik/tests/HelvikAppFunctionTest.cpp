@@ -603,6 +603,33 @@ void shutDownAsTheWalkThroughSays(OperatorRun& run)
     EXPECT_EQ("1", run.waitFor("DBI_LUBE_MOTOR_RUNNING", "1")) << run.state();
 }
 
+// Automatic drilling (the README's words) with the automatic shutdown
+// switched on: the sequence feeds towards the rock (step 10, the wait for
+// rock contact), and the stop position stored where the crosshead stands
+// ends it; the shutdown takes the hole's end over and goes through to the
+// motors, as after manual drilling, while automatic drilling stays enabled.
+void endAutomaticDrillingInTheShutdown(OperatorRun& run)
+{
+    ASSERT_TRUE(run.display("DBI_AUTOSHUTDOWN_ACTIVE", "62", "1"));
+    ASSERT_NO_FATAL_FAILURE(run.enterDrillingMode());
+    ASSERT_TRUE(run.display("DBI_AUTO_DRILLING_ENABLED", "62", "1"));
+    ASSERT_TRUE(run.display("DBI_TRIG_AUTO_DRILLING_SEQUENCE", "62", "1"));
+    ASSERT_EQ("10.000", run.waitFor("DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT", "10.000", seconds(60)))
+        << run.state();
+    EXPECT_EQ("1", run.item("DBI_OUT_R_THRUST_CYL_FEED_DOWN")) << run.state();
+    run.forgetEvents();
+    ASSERT_TRUE(run.display("DBI_STORE_CURRENT_AS_AUTO_STOP_POS", "62", "1"));
+    ASSERT_TRUE(run.waitForEvent(179)) << run.state();
+    EXPECT_EQ("0", run.waitFor("DBI_OUT_R_THRUST_CYL_FEED_DOWN", "0")) << run.state();
+    EXPECT_TRUE(run.waitForEvent(183, seconds(60))) << run.state();
+    EXPECT_TRUE(run.waitForEvent(182, seconds(30))) << run.state();
+    EXPECT_EQ("0", run.waitFor("DBI_HYDDRIVE_RUNNING", "0")) << run.state();
+    EXPECT_EQ("0", run.waitFor("DBI_THRUST_MOTOR_RUNNING", "0")) << run.state();
+    EXPECT_EQ("0", run.waitFor("DBI_LUBE_MOTOR_RUNNING", "0")) << run.state();
+    EXPECT_EQ("1.000", run.item("DBI_TEMPORARY_AUTO_DRILLING_FSM_STATE_DEBUG_PRINTOUT")) << run.state();
+    EXPECT_FALSE(run.hasEvent(187)) << run.state();
+}
+
 // The drive motor's charge pump supervised while the drive runs: the
 // charge pressure held at 0 in the rig, the charge pump fault is reported
 // once it has stood its time, once for the one fault.
@@ -643,6 +670,14 @@ TEST(HelvikAppFunctionTest, StingersWaterAndTheAutomaticShutdownFromThePanel)
         shutDownAsTheWalkThroughSays(run);
     }
     loseTheChargePressure(run);
+}
+
+// The end of automatic drilling in a run of its own.
+TEST(HelvikAppFunctionTest, AutomaticDrillingEndsInTheAutomaticShutdown)
+{
+    OperatorRun run;
+    ASSERT_TRUE(run.started());
+    endAutomaticDrillingInTheShutdown(run);
 }
 
 // The derrick's positioning in a run of its own: it starts with the

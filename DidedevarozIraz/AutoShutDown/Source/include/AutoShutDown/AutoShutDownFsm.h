@@ -19,7 +19,7 @@
 //
 // EvQuit from every state from SStopFeed to SStopMotors leads to SEnd: the
 // operator moved something, a continue check failed (switched off,
-// automatic drilling enabled, emergency stop, jam) or a step failed. A
+// emergency stop, jam) or a step failed. A
 // sequence ended by a failed step or a time-out stops the drill (command 1)
 // once on entering SEnd; an operator's quit leaves the drill to the
 // operator. SEnd cancels both timers of the sequence.
