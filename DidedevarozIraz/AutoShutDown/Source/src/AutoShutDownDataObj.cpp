@@ -43,7 +43,6 @@ AutoShutDownDataObj::AutoShutDownDataObj(zel::fsm::IFsm* fsm, IAutoShutDownStatu
         m_autoShutDownActive = m_items.autoShutDownActive->get();
         showStatus(m_autoShutDownActive ? 1 : 0);
     });
-    m_followed.copy(*i.autoDrillingEnabled, m_autoDrillingEnabled);
     m_followed.copy(*i.emergencyStopActivated, m_emergencyStopActivated);
     m_followed.copy(*i.drillingActive, m_drillingActive);
     m_followed.copy(*i.reamingOn, m_reamingOn);

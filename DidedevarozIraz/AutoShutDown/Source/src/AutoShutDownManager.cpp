@@ -39,7 +39,6 @@ AutoShutDownManager::AutoShutDownManager(const Inputs& w)
     items.reamingOn = &server.getLongDatapoint(shutDownItem(DBI_DRI_REAMING_ON));
     items.drillingActive = &server.getBoolDatapoint(shutDownItem(DBI_DRILLING_ACTIVE));
     items.emergencyStopActivated = &server.getBoolDatapoint(shutDownItem(DBI_EMERGENCY_STOP_ACTIVATED));
-    items.autoDrillingEnabled = &server.getBoolDatapoint(shutDownItem(DBI_AUTO_DRILLING_ENABLED));
     items.autoShutDownActive = &server.getBoolDatapoint(shutDownItem(DBI_AUTOSHUTDOWN_ACTIVE));
 
     rb::autoShutDown::AutoShutDownServices services{};

@@ -27,10 +27,9 @@
 
 namespace rb::autoShutDown {
 
-// The twelve items the sequence depends on.
+// The eleven items the sequence depends on.
 struct AutoShutDownItems {
     zel::datapoint::BoolDatapoint* autoShutDownActive;
-    zel::datapoint::BoolDatapoint* autoDrillingEnabled;
     zel::datapoint::BoolDatapoint* emergencyStopActivated;
     zel::datapoint::BoolDatapoint* drillingActive;
     zel::datapoint::LongDatapoint* reamingOn;
@@ -74,7 +73,6 @@ public:
     void onDatapointChanged(zel::datapoint::Datapoint& datapoint) override;
 
     bool isAutoShutDownActive() const override { return m_autoShutDownActive; }
-    bool isAutoDrillingEnabled() const override { return m_autoDrillingEnabled; }
     bool isEmergencyStopActivated() const override { return m_emergencyStopActivated; }
     bool isDrillingActive() const override { return m_drillingActive; }
     std::int32_t getReamingOn() const override { return m_reamingOn; }
@@ -128,7 +126,6 @@ private:
     AutoShutDownItems m_items;
     AutoShutDownServices m_services;
     bool m_autoShutDownActive = false;
-    bool m_autoDrillingEnabled = false;
     bool m_emergencyStopActivated = false;
     bool m_drillingActive = false;
     std::int32_t m_reamingOn = 0;

@@ -23,7 +23,6 @@ public:
     virtual ~IAutoShutDownDataObj() = default;
 
     virtual bool isAutoShutDownActive() const = 0;
-    virtual bool isAutoDrillingEnabled() const = 0;
     virtual bool isEmergencyStopActivated() const = 0;
     virtual bool isDrillingActive() const = 0;
     virtual std::int32_t getReamingOn() const = 0;
