@@ -183,6 +183,26 @@ TEST(HelvikStartupProcessTest, ADamagedConfigurationFileIsNamedWithItsLine)
     }
 }
 
+// Without App the master disables boom 0 and the configuration leaves its
+// net out: the rig's I/O and models there are not made, and nothing of the
+// start fails a check. A termination signal is taken once the start is
+// through, so the output then holds all of it.
+TEST(HelvikStartupProcessTest, TheNetMasterAloneOnTheBusLeavesOutTheRigOfTheNetItLeftOut)
+{
+    HelvikTestFolder bus;
+    HelvikTestFolder folder;
+    folder.addRigConfiguration("Helvik");
+    ChildProgram helvik(KALDER_HELVIK_PROGRAM, {helvikTestPortArgument()}, folder.path, helvikBusOf(bus));
+    expectHelvikOrder(helvik,
+                      {"I'm the net master", "Disable App1 in SystemConfiguration", "Configuration error: App1 is dead",
+                       "KalderMachine IO Table!",
+                       "The rig's net 1 is left out of the configuration: the boom's sensors"});
+    endHelvikTestProgram(helvik, SIGTERM);
+    const std::string text = helvik.output();
+    EXPECT_EQ(std::string::npos, text.find("ASSERT")) << text;
+    EXPECT_EQ(std::string::npos, text.find("System started")) << text;
+}
+
 TEST(HelvikStartupProcessTest, AnOpSimAloneOnTheBusListsItsUnloadedConfigurationsAndTimesOut)
 {
     HelvikTestFolder bus;

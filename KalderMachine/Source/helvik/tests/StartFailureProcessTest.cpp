@@ -90,6 +90,9 @@ TEST(StartFailureProcessTest, AFailedStartSaysWhyEndsWithOneAndLeavesNothingInDe
         EXPECT_EQ(1, status) << c.what << "\n" << program.output();
         EXPECT_NE(std::string::npos, program.output().find(c.said)) << c.what << "\n" << program.output();
         EXPECT_EQ("", leftInShm(program)) << c.what << "\n" << program.output();
+        // Nothing made before the failure fails a check (the net master
+        // starts alone here, without App).
+        EXPECT_EQ(std::string::npos, program.output().find("ASSERT")) << c.what << "\n" << program.output();
     }
 }
 

@@ -11,9 +11,11 @@
 //   module "Beck" (85) on the boom net, the engine on net 6 (the
 //   after-treatment group with an engine fitted, the DEF group with engine
 //   type 2), then the rig's control variables, to which the length sensors
-//   then bind;
+//   then bind; the I/O of a net that the configuration leaves out (the boom
+//   net, when the master's start found no App1) is not made, with a line
+//   that says so;
 // - models (full simulation, after the services): ResolverSim, RigSim and
-//   DrillSim on the boom net.
+//   DrillSim on the boom net, when its sensors were made.
 // The objects live to the end of the program.
 #ifndef HELVIK_RAISEBORINGRIG_H
 #define HELVIK_RAISEBORINGRIG_H
