@@ -38,7 +38,7 @@ namespace {
 constexpr int kBurst = 1000;
 // The measured context runs in the normal band (nice 0), like the baseline's
 // std::thread, so that both sides get the same share of a loaded machine.
-constexpr std::int32_t kContextPriority = 30;
+constexpr TaskPriority kContextPriority{30};
 constexpr auto kWaitLimit = std::chrono::seconds(10);
 
 class PostedEvent : public zel::events::Event {
@@ -159,8 +159,8 @@ public:
                                                                     ProcessIdent(localProcess(3999)));
             zel::log::SingletonLogDatapointServer::instance();
         });
-        m_context.reset(new zel::activecxt::ActiveContext("ActxBench", ProcessIdent(processId), kContextPriority,
-                                                          0x4000, 100, &m_group, false));
+        m_context.reset(
+            new zel::activecxt::ActiveContext("ActxBench", ProcessIdent(processId), kContextPriority, &m_group, false));
         m_context->getEventService()->addEventHandler(&handler);
         m_context->start();
     }

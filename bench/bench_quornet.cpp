@@ -644,7 +644,7 @@ constexpr std::int32_t kBenchProcess = 3900;
 // The bench's own subscriber context runs in the normal band (nice 0), as
 // the bare ENet side and the packet listeners do: the round trip measures
 // the transport, not a low-priority subscriber queued for a core.
-constexpr std::int32_t kBenchContextPriority = 30;
+constexpr TaskPriority kBenchContextPriority{30};
 constexpr std::int32_t kLogServiceProcess = -176;
 constexpr std::int32_t kLogTimingProcess = -177;
 constexpr std::int32_t kLogSyncProcess = -178;
@@ -752,12 +752,14 @@ zel::activecxt::ActiveContext& startNode(std::int32_t module, int basePort, Benc
     zel::events::SystemEventRegistry::initialize(registry);
 
     service::SystemQuorNetService::init();
-    peer::SystemPeerManager::init(26, map->getLocalProcessId(BaseProcessMap::kPeerManagerContext), log);
+    peer::SystemPeerManager::init(TaskPriority::kSystemPeerManager,
+                                  map->getLocalProcessId(BaseProcessMap::kPeerManagerContext), log);
     zel::events::SystemEventRegistry::instance()->addRepublishFilter(zel::events::newPeerRepublishFilter());
     peer::SystemPeerManager::instance();
     node::initializeLocalNode(zel::events::SystemEventRegistry::instance(),
                               new EndPointIp4(127, 0, 0, 1, service::getLocalEndPoint().getPort()));
-    node::SystemQuorNodeManager::init(25, map->getLocalProcessId(BaseProcessMap::kQuorNodeManagerContext), log);
+    node::SystemQuorNodeManager::init(TaskPriority::kSystemQuorNodeManager,
+                                      map->getLocalProcessId(BaseProcessMap::kQuorNodeManagerContext), log);
     zel::events::SystemEventRegistry::instance()->addRepublishFilter(zel::events::newNodeRepublishFilter());
     if (module == kLowModule) {
         node::SystemQuorNodeManager::instance()->addNode(service::getAddressOfModule(kHighModule));

@@ -235,8 +235,8 @@ int main(int argc, char** argv)
     peerlines::startNetworkedPeer(argc, argv, "LogServicePeer", true);
     ProcessMap::instance()->add(ProcessMapEntry(
         kClientProcess, ModuleInfoProvider::instance()->getModuleInfo()->getModuleType(), "LogServiceClient"));
-    static zel::activecxt::ActiveContext clientContext("LogServicePeer client", ProcessIdent(kClientProcess), 20,
-                                                       getSystemLog(), true);
+    static zel::activecxt::ActiveContext clientContext("LogServicePeer client", ProcessIdent(kClientProcess),
+                                                       TaskPriority{20}, getSystemLog(), true);
     static Client client(clientContext);
     clientContext.getEventService()->addEventHandler(&client);
     subscribe(clientContext);

@@ -227,12 +227,14 @@ void runNetworkStep(std::int32_t module, const std::vector<std::int32_t>& module
         return;
     }
     service::SystemQuorNetService::init();
-    peer::SystemPeerManager::init(26, map->getLocalProcessId(BaseProcessMap::kPeerManagerContext), log);
+    peer::SystemPeerManager::init(TaskPriority::kSystemPeerManager,
+                                  map->getLocalProcessId(BaseProcessMap::kPeerManagerContext), log);
     zel::events::SystemEventRegistry::instance()->addRepublishFilter(zel::events::newPeerRepublishFilter());
     peer::SystemPeerManager::instance();
     node::initializeLocalNode(zel::events::SystemEventRegistry::instance(),
                               new service::EndPointIp4(127, 0, 0, 1, service::getLocalEndPoint().getPort()));
-    node::SystemQuorNodeManager::init(25, map->getLocalProcessId(BaseProcessMap::kQuorNodeManagerContext), log);
+    node::SystemQuorNodeManager::init(TaskPriority::kSystemQuorNodeManager,
+                                      map->getLocalProcessId(BaseProcessMap::kQuorNodeManagerContext), log);
     zel::events::SystemEventRegistry::instance()->addRepublishFilter(zel::events::newNodeRepublishFilter());
     node::IQuorNodeManager* nodes = node::SystemQuorNodeManager::instance();
     if (settings->useQuorNetOnMachine()) {
@@ -344,7 +346,7 @@ int main(int argc, char** argv)
     zel::events::SystemEventRegistry::getRegistry();
     static Observer observer;
     static zel::activecxt::ActiveContext observerContext(
-        "QuorNodePeer observer", ProcessIdent(proctest::localId(kObserverProcess)), 20, log, true);
+        "QuorNodePeer observer", ProcessIdent(proctest::localId(kObserverProcess)), TaskPriority{20}, log, true);
     observerContext.getEventService()->addEventHandler(&observer);
     observerContext.getEventService()->subscribe(boost::shared_ptr<zel::events::IEventSubscription>(
         new zel::events::MultiEventSubscription<

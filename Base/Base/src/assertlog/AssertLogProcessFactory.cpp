@@ -94,8 +94,8 @@ void AssertLogProcessFactory::createAssertLogService()
     IAssertLog* log = createAssertLog();
     const ProcessIdent ident(DebugAssertSender::processIdForModule());
     zel::activecxt::ActiveContext* context =
-        zel::logfileservice::startLogContext<AssertLogStringEvent, AssertLogLoadSaveEvent>("AssertLog", "Assert Log",
-                                                                                          ident, 3, 200);
+        zel::logfileservice::startLogContext<AssertLogStringEvent, AssertLogLoadSaveEvent>(
+            "AssertLog", "Assert Log", ident, TaskPriority::kAssertLogProcess, MailboxSize{200});
 
     const std::string text =
         std::string(DebugInfo::bareFileName(__FILE__)) + "(" + ILogHeaderSource::startupText() + ")";

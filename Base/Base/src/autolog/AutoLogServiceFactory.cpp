@@ -26,8 +26,8 @@ int AutoLogServiceFactory::create(IMailDataExtract* extract)
     }
     const ProcessIdent ident(AutoLogProcess::processIdForModule());
     zel::activecxt::ActiveContext* context =
-        zel::logfileservice::startLogContext<AutoLogStorageEvent, AutoLogLoadSaveEvent>("Autolog", "Autolog", ident, 4,
-                                                                                       100);
+        zel::logfileservice::startLogContext<AutoLogStorageEvent, AutoLogLoadSaveEvent>(
+            "Autolog", "Autolog", ident, TaskPriority::kAutoLogProcess, MailboxSize{100});
     AutoLog* autoLog = new AutoLog(extract, ident);
     context->getMailService()->addMailHandler(autoLog);
     zel::logfileservice::offerLogFiles<AutoLogFileService>(autoLog, context);

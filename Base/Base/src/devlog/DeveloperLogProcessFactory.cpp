@@ -109,8 +109,8 @@ void DeveloperLogProcessFactory::createDeveloperLogService(const ZelVector<long>
     m_numberOfLogs = static_cast<std::int32_t>(capacities.getSize());
     const ProcessIdent ident(DeveloperLogProcess::processIdForModule(), 0, currentModuleIndex());
     zel::activecxt::ActiveContext* context =
-        zel::logfileservice::startLogContext<DevLogEntryEvent, DevLogLoadSaveEvent>("DeveloperLog", "DeveloperLog",
-                                                                                   ident, 3, 200);
+        zel::logfileservice::startLogContext<DevLogEntryEvent, DevLogLoadSaveEvent>(
+            "DeveloperLog", "DeveloperLog", ident, TaskPriority::kDeveloperLogProcess, MailboxSize{200});
     context->getMailService()->addMailHandler(new DeveloperLogMailHandler(log, ident));
     zel::logfileservice::offerLogFiles<DeveloperLogFileService>(log, context);
     installDeveloperLogStore(ident);

@@ -45,8 +45,8 @@ void DFTTEventLogProcessFactory::createDFTTEventLogProcess(const modulemonitor::
     zel::log::ILogGroup* group = zel::log::SingletonLogService::instance()->createEventGroup(
         ZelString("IoMonitor"), 1000, DataBaseIdent::own(DataBaseIdent::kNoId));
     group->start();
-    m_loggerContext = std::make_unique<zel::activecxt::ActiveContext>(
-        "IOMonitorLogger", ProcessIdent(kLoggerContextId), 10, group, true);
+    m_loggerContext = std::make_unique<zel::activecxt::ActiveContext>("IOMonitorLogger", ProcessIdent(kLoggerContextId),
+                                                                      TaskPriority::kIOMonitorLogger, group, true);
     m_ioMonitorLogger = std::make_unique<DFTTIoMonitorLogger>(*m_loggerContext->getEventService(), *m_handler);
     m_loggerContext->start();
     m_monitorProcess = new modulemonitor::MonitorProcess(*m_handler, units);

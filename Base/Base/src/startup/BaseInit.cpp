@@ -120,8 +120,6 @@ constexpr std::int32_t kBaseInitLogTimingProcess = -1006;
 constexpr std::int32_t kBaseInitLogSyncProcess = -1007;
 constexpr std::int32_t kBaseInitLogServiceProcess = -1009;
 constexpr std::int32_t kBaseInitRemoteFileProcess = -1011;
-constexpr int kBaseInitPeerManagerPriority = 26;
-constexpr int kBaseInitNodeManagerPriority = 25;
 
 // Whether a heartbeat of the net master (display module 10) came while the
 // configuration is awaited; its identifier has no other receiver until the
@@ -406,12 +404,12 @@ void BaseInit::startNetwork()
     ProcessMap* map = ProcessMap::instance();
     zel::log::ILogGroup* log = getSystemLog();
     service::SystemQuorNetService::init();
-    peer::SystemPeerManager::init(kBaseInitPeerManagerPriority,
+    peer::SystemPeerManager::init(TaskPriority::kSystemPeerManager,
                                   map->getLocalProcessId(BaseProcessMap::kPeerManagerContext), log);
     registry->addRepublishFilter(zel::events::newPeerRepublishFilter());
     peer::SystemPeerManager::instance();
     node::initializeLocalNode(registry, new service::EndPointIp4(127, 0, 0, 1, localPort));
-    node::SystemQuorNodeManager::init(kBaseInitNodeManagerPriority,
+    node::SystemQuorNodeManager::init(TaskPriority::kSystemQuorNodeManager,
                                       map->getLocalProcessId(BaseProcessMap::kQuorNodeManagerContext), log);
     registry->addRepublishFilter(zel::events::newNodeRepublishFilter());
     node::IQuorNodeManager* nodes = node::SystemQuorNodeManager::instance();

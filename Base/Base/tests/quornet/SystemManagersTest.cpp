@@ -69,13 +69,13 @@ void checkContextParameters()
 {
     SystemManagerLog log;
     EXPECT_EQ(systemManagerFailure([] { Manager::instance(); }), "Not initialized");
-    EXPECT_EQ(systemManagerFailure([&] { Manager::init(0, 5, &log); }), "greater threadPrio");
-    EXPECT_EQ(systemManagerFailure([&] { Manager::init(26, -3, &log); }), "not equal processId");
-    EXPECT_EQ(systemManagerFailure([] { Manager::init(26, 5, nullptr); }), "not null pEventLogGroup");
+    EXPECT_EQ(systemManagerFailure([&] { Manager::init(TaskPriority{0}, 5, &log); }), "greater threadPrio");
+    EXPECT_EQ(systemManagerFailure([&] { Manager::init(TaskPriority{26}, -3, &log); }), "not equal processId");
+    EXPECT_EQ(systemManagerFailure([] { Manager::init(TaskPriority{26}, 5, nullptr); }), "not null pEventLogGroup");
     // The failed checks stored nothing.
     EXPECT_EQ(systemManagerFailure([] { Manager::instance(); }), "Not initialized");
-    EXPECT_EQ(systemManagerFailure([&] { Manager::init(26, 5, &log); }), "");
-    EXPECT_EQ(systemManagerFailure([&] { Manager::init(25, 6, &log); }), "Already initialized");
+    EXPECT_EQ(systemManagerFailure([&] { Manager::init(TaskPriority{26}, 5, &log); }), "");
+    EXPECT_EQ(systemManagerFailure([&] { Manager::init(TaskPriority{25}, 6, &log); }), "Already initialized");
     // Until the first instance the network may still be declared off.
     EXPECT_TRUE(Manager::initDummy());
 }

@@ -133,8 +133,10 @@ protected:
         setUpNetFbdSdoObjects(kUnitNet, netUnits, EventDispatcherProxy::instance());
         helviktest::startDataBase();
         context = std::make_unique<zel::activecxt::ActiveContext>(
-            "FBD", ProcessIdent(actxtest::freshProcessId()), 40, zel::activecxt::ActiveContext::kDefaultStackSize,
-            zel::activecxt::ActiveContext::kDefaultMailboxSize, &group, false, &factory);
+            "FBD", ProcessIdent(actxtest::freshProcessId()),
+            ProcessSetup{TaskPriority{40}, zel::activecxt::ActiveContext::kDefaultStackSize,
+                         zel::activecxt::ActiveContext::kDefaultMailboxSize},
+            &group, false, &factory);
         EventDispatcherProxy::instance().setTheRealEventDispatcher(context->getEventService());
         setUpFbdActors(*context->getEventService(), *context->getTimerService());
         for (zel::events::IEventHandler* counter : std::initializer_list<zel::events::IEventHandler*>{

@@ -28,7 +28,8 @@ const ProcessIdent& storedIdent()
 zel::activecxt::ActiveContext* makeContext()
 {
     const ProcessIdent& ident = storedIdent();
-    return new zel::activecxt::ActiveContext("FunctionBlockContext", ident, 20, getSystemLog(), true);
+    return new zel::activecxt::ActiveContext("FunctionBlockContext", ident, TaskPriority::kFunctionBlockContext,
+                                             getSystemLog(), true);
 }
 
 } // namespace

@@ -42,9 +42,9 @@ private:
         auto* global = zel::datapoint::SingletonMultiDatapointServer::instance();
         global->addServer(&m_lazy);
         m_timing = std::make_unique<zel::activecxt::ActiveContext>(
-            "DrillTestLogTiming", ProcessIdent(TestContexts::freshProcessId()), 50, &m_collecting, false);
+            "DrillTestLogTiming", ProcessIdent(TestContexts::freshProcessId()), TaskPriority{50}, &m_collecting, false);
         m_sync = std::make_unique<zel::activecxt::ActiveSyncContext>(
-            "DrillTestLogSync", ProcessIdent(TestContexts::freshProcessId()), 38, &m_collecting, false);
+            "DrillTestLogSync", ProcessIdent(TestContexts::freshProcessId()), TaskPriority{38}, &m_collecting, false);
         m_server = std::make_unique<zel::log::detail::LogDatapointServer>(m_timing.get(), m_sync.get());
         global->removeServer(&m_lazy);
         global->addServer(m_server.get());
@@ -75,10 +75,8 @@ std::int32_t TestContexts::freshProcessId()
 std::unique_ptr<zel::activecxt::ActiveContext> TestContexts::make(const char* name)
 {
     TestContextsLogServer& logs = TestContextsLogServer::instance();
-    return std::make_unique<zel::activecxt::ActiveContext>(name, ProcessIdent(freshProcessId()), 20,
-                                                           zel::activecxt::ActiveContext::kDefaultStackSize,
-                                                           zel::activecxt::ActiveContext::kDefaultMailboxSize,
-                                                           &logs.group(), false, nullptr);
+    return std::make_unique<zel::activecxt::ActiveContext>(name, ProcessIdent(freshProcessId()), TaskPriority{20},
+                                                           &logs.group(), false);
 }
 
 void TestContexts::settle(zel::activecxt::ActiveContext& context)

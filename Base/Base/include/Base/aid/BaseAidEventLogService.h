@@ -18,7 +18,7 @@
 class BaseAidEventLogService {
 public:
     static constexpr std::int32_t kContextLogicalNumber = -1017;
-    static constexpr std::int32_t kContextPriority = 20;
+    static constexpr TaskPriority kContextPriority = TaskPriority::kBaseAidContext;
     static constexpr std::int32_t kLogCapacity = 100;
 
     // Created on first use under the singleton lock; lives until the end.

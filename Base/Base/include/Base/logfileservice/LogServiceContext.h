@@ -7,7 +7,6 @@
 #ifndef BASE_LOGFILESERVICE_LOGSERVICECONTEXT_H
 #define BASE_LOGFILESERVICE_LOGSERVICECONTEXT_H
 
-#include <cstdint>
 #include <memory>
 
 #include "ZelGeneral/activecxt/ActiveContext.h"
@@ -19,8 +18,8 @@ namespace zel::logfileservice {
 
 template <class EntryEvent, class LoadSaveEvent>
 zel::activecxt::ActiveContext* startLogContext(const char* groupName, const char* contextName,
-                                               const ProcessIdent& ident, std::int32_t priority,
-                                               std::int32_t mailboxSize)
+                                               const ProcessIdent& ident, TaskPriority priority,
+                                               MailboxSize mailboxSize)
 {
     zel::mail::SingletonMailEventFactory::instance()->registerCreator(
         std::make_shared<typename EntryEvent::Creator>(2));
@@ -28,7 +27,8 @@ zel::activecxt::ActiveContext* startLogContext(const char* groupName, const char
         std::make_shared<typename LoadSaveEvent::Creator>(2));
     zel::log::ILogGroup* group = zel::log::SingletonLogService::instance()->createEventGroup(
         ZelString(groupName), 1000, DataBaseIdent::own(DataBaseIdent::kNoId));
-    auto* context = new zel::activecxt::ActiveContext(contextName, ident, priority, 16384, mailboxSize, group, true);
+    auto* context = new zel::activecxt::ActiveContext(
+        contextName, ident, ProcessSetup{priority, StackSize{16384}, mailboxSize}, group, true);
     context->start();
     return context;
 }

@@ -13,13 +13,14 @@ constexpr std::int32_t kNoContextProcess = -3;
 
 } // namespace
 
-void SystemManagerSettings::init(int threadPrio, const std::int32_t& processId, zel::datapoint::IGroup* pEventLogGroup)
+void SystemManagerSettings::init(TaskPriority threadPrio, const std::int32_t& processId,
+                                 zel::datapoint::IGroup* pEventLogGroup)
 {
     if (m_initialised) {
         throw zel::exception::IllegalStateException(m_source, __LINE__, std::string("Already initialized"));
     }
-    if (threadPrio <= 0) {
-        throw zel::assert::AssertGreaterFailure<int>(m_source, __LINE__, "threadPrio", threadPrio, 0);
+    if (static_cast<int>(threadPrio) <= 0) {
+        throw zel::assert::AssertGreaterFailure<int>(m_source, __LINE__, "threadPrio", static_cast<int>(threadPrio), 0);
     }
     if (processId == kNoContextProcess) {
         throw zel::assert::AssertNotEqualFailure<std::int32_t>(m_source, __LINE__, "processId", processId,

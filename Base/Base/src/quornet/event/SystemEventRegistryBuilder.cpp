@@ -42,10 +42,12 @@ IEventRegistry* SystemEventRegistryBuilder::create()
     }
 
     zel::log::ILogGroup* log = getSystemLog();
-    auto registryContext = boost::make_shared<ActiveContext>("EventRegistryContext", registryId, 50, 65536, 2000, log,
-                                                             true);
-    auto republishContext = boost::make_shared<ActiveContext>("EventRepublishContext", republishId, 35, 16384, 600,
-                                                              log, true);
+    auto registryContext = boost::make_shared<ActiveContext>(
+        "EventRegistryContext", registryId,
+        ProcessSetup{TaskPriority::kEventRegistryContext, StackSize{65536}, MailboxSize{2000}}, log, true);
+    auto republishContext = boost::make_shared<ActiveContext>(
+        "EventRepublishContext", republishId,
+        ProcessSetup{TaskPriority::kEventRepublishContext, StackSize{16384}, MailboxSize{600}}, log, true);
     IEventService* registryService = registryContext->getEventService();
 
     detail::SystemEventDispatcherProxyFactory::initialize(registryService,

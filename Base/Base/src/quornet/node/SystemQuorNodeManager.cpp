@@ -20,8 +20,8 @@ namespace zel::quornet::node {
 
 namespace {
 
-constexpr std::int32_t kNodeContextStackSize = 16384;
-constexpr std::int32_t kNodeContextMailboxSize = 500;
+constexpr StackSize kNodeContextStackSize{16384};
+constexpr MailboxSize kNodeContextMailboxSize{500};
 
 // Never destroyed: the nodes run on the context to the end of the program.
 struct SystemQuorNodeManagerState {
@@ -40,8 +40,9 @@ std::unique_ptr<IQuorNodeManager> makeRealNodeManager(SystemQuorNodeManagerState
                                                       const zel::quornet::detail::SystemManagerSettings& settings)
 {
     state.context = std::make_unique<zel::activecxt::ActiveContext>(
-        "SystemQuorNodeManager context", ProcessIdent(settings.processId()), settings.threadPrio(),
-        kNodeContextStackSize, kNodeContextMailboxSize, settings.eventLogGroup(), true);
+        "SystemQuorNodeManager context", ProcessIdent(settings.processId()),
+        ProcessSetup{settings.threadPrio(), kNodeContextStackSize, kNodeContextMailboxSize}, settings.eventLogGroup(),
+        true);
     auto builder = boost::make_shared<detail::InternalQuorNodeBuilder>();
     builder->set("EventRegistry", zel::events::SystemEventRegistry::instance());
     builder->set("EventService", state.context->getEventService());
@@ -56,7 +57,8 @@ std::unique_ptr<IQuorNodeManager> makeRealNodeManager(SystemQuorNodeManagerState
 
 } // namespace
 
-void SystemQuorNodeManager::init(int threadPrio, const std::int32_t& processId, zel::datapoint::IGroup* pEventLogGroup)
+void SystemQuorNodeManager::init(TaskPriority threadPrio, const std::int32_t& processId,
+                                 zel::datapoint::IGroup* pEventLogGroup)
 {
     systemQuorNodeManagerState().slot.settings().init(threadPrio, processId, pEventLogGroup);
 }

@@ -16,8 +16,8 @@ namespace zel::quornet::peer {
 
 namespace {
 
-constexpr std::int32_t kPeerContextStackSize = 16384;
-constexpr std::int32_t kPeerContextMailboxSize = 500;
+constexpr StackSize kPeerContextStackSize{16384};
+constexpr MailboxSize kPeerContextMailboxSize{500};
 constexpr std::uint32_t kPeerStopWatchesMax = 1000;
 constexpr std::uint32_t kPeerStopWatchesInitial = 100;
 constexpr std::uint32_t kPeerConnectIntervalMs = 2000;
@@ -42,8 +42,9 @@ std::unique_ptr<IPeerManager> makeRealPeerManager(SystemPeerManagerState& state,
     using zel::quornet::service::detail::StopWatchPool;
 
     state.context = std::make_unique<zel::activecxt::ActiveContext>(
-        "SystemPeerManager context", ProcessIdent(settings.processId()), settings.threadPrio(),
-        kPeerContextStackSize, kPeerContextMailboxSize, settings.eventLogGroup(), true);
+        "SystemPeerManager context", ProcessIdent(settings.processId()),
+        ProcessSetup{settings.threadPrio(), kPeerContextStackSize, kPeerContextMailboxSize}, settings.eventLogGroup(),
+        true);
     auto builder = std::make_shared<detail::InternalPeerBuilder>();
     builder->set("EventService", state.context->getEventService());
     builder->set("TimerService", state.context->getTimerService());
@@ -61,7 +62,8 @@ std::unique_ptr<IPeerManager> makeRealPeerManager(SystemPeerManagerState& state,
 
 } // namespace
 
-void SystemPeerManager::init(int threadPrio, const std::int32_t& processId, zel::datapoint::IGroup* pEventLogGroup)
+void SystemPeerManager::init(TaskPriority threadPrio, const std::int32_t& processId,
+                             zel::datapoint::IGroup* pEventLogGroup)
 {
     systemPeerManagerState().slot.settings().init(threadPrio, processId, pEventLogGroup);
 }

@@ -42,8 +42,8 @@ void startServiceRegistry()
     using namespace detail;
     auto holder = std::make_unique<ServiceRegistryHolder>();
     holder->context = std::make_unique<zel::activecxt::ActiveContext>(
-        "ServiceRegistryContext", ProcessIdent(ProcessMap::instance()->getLocalProcessId(kServiceRegistryProcess)), 2,
-        16384, 300, getSystemLog(), true);
+        "ServiceRegistryContext", ProcessIdent(ProcessMap::instance()->getLocalProcessId(kServiceRegistryProcess)),
+        ProcessSetup{TaskPriority::kServiceRegistryContext, StackSize{16384}, MailboxSize{300}}, getSystemLog(), true);
     zel::activecxt::ActiveContext* context = holder->context.get();
     const boost::shared_ptr<IServiceEndPoint> endPoint = ServiceEndPointFactory::instance()->create(context);
     zel::events::IEventService* events = context->getEventService();

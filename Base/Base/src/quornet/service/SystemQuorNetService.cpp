@@ -22,9 +22,7 @@ namespace {
 
 const char* const kSystemQuorNetServiceSource = "Base/Base/Source/quornet/service/SystemQuorNetService";
 constexpr std::int32_t kQuorNetServiceLogicalProcess = -1018;
-constexpr std::int32_t kQuorNetServicePriority = 5;
-constexpr std::int32_t kQuorNetServiceStackSize = 16384;
-constexpr std::int32_t kQuorNetServiceMailboxSize = 500;
+constexpr ProcessSetup kQuorNetServiceSetup{TaskPriority::kQuorNetServiceContext, StackSize{16384}, MailboxSize{500}};
 constexpr int kQuorNetServiceMaxPeers = 200;
 constexpr int kQuorNetServiceThreadPrio = 27;
 
@@ -60,9 +58,8 @@ void SystemQuorNetService::init()
     const EndPointIp4 localEndPoint = getLocalEndPoint();
     const std::vector<EndPointIp4> acceptedPeers = getAcceptedPeers();
     const ProcessIdent ident(ProcessMap::instance()->getLocalProcessId(kQuorNetServiceLogicalProcess));
-    state.context = std::make_shared<zel::activecxt::ActiveContext>(
-        "QuorNetService context", ident, kQuorNetServicePriority, kQuorNetServiceStackSize,
-        kQuorNetServiceMailboxSize, getSystemLog(), true);
+    state.context = std::make_shared<zel::activecxt::ActiveContext>("QuorNetService context", ident,
+                                                                    kQuorNetServiceSetup, getSystemLog(), true);
     state.context->start();
     state.proxy = std::make_shared<detail::QuorNetServiceProxy>();
     state.creator = std::make_shared<detail::QuorNetServiceCreator>(

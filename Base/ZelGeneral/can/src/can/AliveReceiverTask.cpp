@@ -19,7 +19,8 @@ AliveReceiverTask::AliveReceiverTask() : AliveReceiverTask(UnitStatusCollection:
 
 AliveReceiverTask::AliveReceiverTask(UnitStatusCollection& collection)
     : UnitStatusReceiver(
-          collection, {"AliveReceiverTask", kSetup, "AliveReceiverMbx"},
+          collection,
+          {CanReceiverTask::TaskName{"AliveReceiverTask"}, kSetup, CanReceiverTask::MailboxName{"AliveReceiverMbx"}},
           [](OSH_Mailbox mailbox) { canRegisterReceiverForAllModules(mailbox, kNet, canopen::kHeartbeatFunction); },
           &AliveReceiverTask::take)
 {

@@ -10,8 +10,10 @@
 EmergencyReceiver::EmergencyReceiver() : EmergencyReceiver(UnitStatusCollection::instance()) {}
 
 EmergencyReceiver::EmergencyReceiver(UnitStatusCollection& collection)
-    : UnitStatusReceiver(collection, {"EmergencyReceiver", kSetup, "EmergencyReceiverMbx"}, nullptr,
-                         &EmergencyReceiver::take)
+    : UnitStatusReceiver(collection,
+                         {CanReceiverTask::TaskName{"EmergencyReceiver"}, kSetup,
+                          CanReceiverTask::MailboxName{"EmergencyReceiverMbx"}},
+                         nullptr, &EmergencyReceiver::take)
 {
 }
 

@@ -15,7 +15,8 @@ constexpr std::uint8_t kAliveRelayToggleBitOff = 0x7F;
 
 AliveLocalNetReceiverTask::AliveLocalNetReceiverTask()
     : m_receiver(
-          {"AliveLocalNetReceiverTask", kSetup, "AliveLocalNetReceiverMbx"},
+          {CanReceiverTask::TaskName{"AliveLocalNetReceiverTask"}, kSetup,
+           CanReceiverTask::MailboxName{"AliveLocalNetReceiverMbx"}},
           [this] {
               m_ownModule = currentModuleNumber();
               canRegisterReceiverForAllModules(m_receiver.getMailbox(), kLocalNet, canopen::kHeartbeatFunction);

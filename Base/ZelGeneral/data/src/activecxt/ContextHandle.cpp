@@ -8,18 +8,19 @@
 namespace zel::activecxt::detail {
 
 template <class Interface, class Impl>
-ContextHandle<Interface, Impl>::ContextHandle(const char* name, const ProcessIdent& ident, std::int32_t priority,
+ContextHandle<Interface, Impl>::ContextHandle(const char* name, const ProcessIdent& ident, TaskPriority priority,
                                               zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem)
-    : ContextHandle(name, ident, priority, kDefaultStackSize, kDefaultMailboxSize, eventLogGroup, startsWithSystem)
+    : ContextHandle(name, ident, ProcessSetup{priority, kDefaultStackSize, kDefaultMailboxSize}, eventLogGroup,
+                    startsWithSystem)
 {
 }
 
 template <class Interface, class Impl>
-ContextHandle<Interface, Impl>::ContextHandle(const char* name, const ProcessIdent& ident, std::int32_t priority,
-                                              std::int32_t stackSize, std::int32_t mailboxSize,
+ContextHandle<Interface, Impl>::ContextHandle(const char* name, const ProcessIdent& ident, const ProcessSetup& setup,
                                               zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                                               zel::thread::IZelTimerFactory* timerFactory)
-    : m_impl(new Impl(name, ident, priority, stackSize, mailboxSize, eventLogGroup, startsWithSystem, timerFactory))
+    : m_impl(new Impl(name, ident, setup.priority, static_cast<std::int32_t>(setup.stackSize), setup.mailboxSize,
+                      eventLogGroup, startsWithSystem, timerFactory))
 {
 }
 

@@ -20,7 +20,7 @@ constexpr std::int32_t kOwnEventLogSize = 100;
 
 } // namespace
 
-LogService::LogService(const char* name, const ProcessIdent& ident, std::int32_t priority) : m_pImpl()
+LogService::LogService(const char* name, const ProcessIdent& ident, TaskPriority priority) : m_pImpl()
 {
     ILogDatapointServer* server = SingletonLogDatapointServer::instance();
     zel::datapoint::IGroup* eventLog =

@@ -20,8 +20,8 @@ using namespace zel::datapoint;
 
 namespace {
 
-constexpr std::int32_t kTimingPriority = 50;
-constexpr std::int32_t kSyncPriority = static_cast<std::int32_t>(TaskPriority::kLogDatapointSyncContext);
+constexpr TaskPriority kTimingPriority = TaskPriority::kTimingContext;
+constexpr TaskPriority kSyncPriority = TaskPriority::kLogDatapointSyncContext;
 constexpr std::int32_t kEventLogSize = 1000;
 constexpr std::int32_t kDatapointServerNotSetProcessId = -3;
 // Where the failures of the server's set-up are reported.

@@ -3,12 +3,13 @@
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/InstalledProcessIdent.h"
+#include "ZelGeneral/process/TaskPriorities.h"
 
 namespace zel::log {
 
 namespace {
 
-constexpr std::int32_t kLogServicePriority = 4;
+constexpr TaskPriority kLogServicePriority = TaskPriority::kLogService;
 // Where the failures of the service's set-up are reported.
 constexpr const char* kLogServiceSource = "SingletonLogService";
 

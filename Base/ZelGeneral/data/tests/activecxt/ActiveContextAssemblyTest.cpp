@@ -24,7 +24,7 @@ using zel::events::detail::EventDispatcherRegistry;
 
 std::unique_ptr<zel::activecxt::ActiveContext> contextOn(const ProcessIdent& ident, zel::datapoint::IGroup* group)
 {
-    return std::make_unique<zel::activecxt::ActiveContext>("ActxAssembly", ident, 20, group, false);
+    return std::make_unique<zel::activecxt::ActiveContext>("ActxAssembly", ident, TaskPriority{20}, group, false);
 }
 
 class ThreadRecorder : public zel::datapoint::IDatapointSubscriber {

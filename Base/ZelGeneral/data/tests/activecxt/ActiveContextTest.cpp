@@ -324,7 +324,8 @@ TEST(ActiveContextLifeTest, ContextNeverStartedOrStartedIsDestroyedWithoutHangin
 TEST(ActiveContextSystemStartTest, AContextThatStartsWithTheSystemRunsOnlyOnceTheShellStarts)
 {
     RecordingLogGroup group;
-    zel::activecxt::ActiveContext context("ActxWithSystem", ProcessIdent(freshProcessId()), 20, &group, true);
+    zel::activecxt::ActiveContext context("ActxWithSystem", ProcessIdent(freshProcessId()), TaskPriority{20}, &group,
+                                          true);
     std::atomic<bool> shellStarted{false};
     Recorder<bool> startedEvents;
     FunctionHandler handler([&](const Event& event) {

@@ -47,7 +47,7 @@ std::unique_ptr<LogService> runningService(const char* name)
 {
     SingletonLogDatapointServer::setProcessIdents(ProcessIdent(actxtest::freshProcessId()),
                                                   ProcessIdent(actxtest::freshProcessId()));
-    auto service = std::make_unique<LogService>(name, ProcessIdent(actxtest::freshProcessId()), 4);
+    auto service = std::make_unique<LogService>(name, ProcessIdent(actxtest::freshProcessId()), TaskPriority{4});
     OSH_start();
     return service;
 }

@@ -18,7 +18,7 @@ namespace zel::remotefile {
 namespace {
 
 constexpr const char* kContextName = "Remote file handler context";
-constexpr std::int32_t kContextPriority = 50;
+constexpr TaskPriority kContextPriority = TaskPriority::kRemoteFileHandlerContext;
 constexpr std::int32_t kContextEventLogSize = 1000;
 
 // The provider's context: made once, by the one construction, and kept to

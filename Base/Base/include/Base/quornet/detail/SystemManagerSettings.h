@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+#include "ZelGeneral/process/TaskPriorities.h"
+
 namespace zel {
 namespace datapoint {
 class IGroup;
@@ -25,12 +27,12 @@ class SystemManagerSettings {
 public:
     explicit SystemManagerSettings(const char* source) : m_source(source) {}
 
-    void init(int threadPrio, const std::int32_t& processId, zel::datapoint::IGroup* pEventLogGroup);
+    void init(TaskPriority threadPrio, const std::int32_t& processId, zel::datapoint::IGroup* pEventLogGroup);
     void initDummy();
     void check() const;
 
     bool useDummy() const { return m_useDummy; }
-    int threadPrio() const { return m_threadPrio; }
+    TaskPriority threadPrio() const { return m_threadPrio; }
     std::int32_t processId() const { return m_processId; }
     zel::datapoint::IGroup* eventLogGroup() const { return m_eventLogGroup; }
 
@@ -38,7 +40,7 @@ private:
     const char* m_source;
     bool m_initialised = false;
     bool m_useDummy = false;
-    int m_threadPrio = 1;
+    TaskPriority m_threadPrio = TaskPriority{1};
     std::int32_t m_processId = -3;
     zel::datapoint::IGroup* m_eventLogGroup = nullptr;
 };

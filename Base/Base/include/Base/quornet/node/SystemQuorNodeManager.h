@@ -1,6 +1,6 @@
 // zel::quornet::node::SystemQuorNodeManager: the program's one node manager.
 //
-//     SystemQuorNodeManager::init(25, nodeContextId, getSystemLog());  // start-up
+//     SystemQuorNodeManager::init(TaskPriority::kSystemQuorNodeManager, nodeContextId, getSystemLog());  // start-up
 //     IQuorNodeManager* nodes = SystemQuorNodeManager::instance();
 //
 // init stores the parameters of the manager's context (checks in
@@ -20,6 +20,7 @@
 
 #include <cstdint>
 
+#include "ZelGeneral/process/TaskPriorities.h"
 #include "ZelGeneral/quornet/node/IQuorNodeManager.h"
 
 namespace zel {
@@ -30,7 +31,7 @@ namespace quornet::node {
 
 class SystemQuorNodeManager {
 public:
-    static void init(int threadPrio, const std::int32_t& processId, zel::datapoint::IGroup* pEventLogGroup);
+    static void init(TaskPriority threadPrio, const std::int32_t& processId, zel::datapoint::IGroup* pEventLogGroup);
     static bool initDummy();
     static IQuorNodeManager* instance();
 

@@ -1,6 +1,6 @@
 // zel::quornet::peer::SystemPeerManager: the program's one peer manager.
 //
-//     SystemPeerManager::init(26, peerContextId, getSystemLog());  // start-up
+//     SystemPeerManager::init(TaskPriority::kSystemPeerManager, peerContextId, getSystemLog());  // start-up
 //     IPeerManager* peers = SystemPeerManager::instance();
 //
 // init stores the parameters of the manager's context (checks in
@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "QuorNet/quornet/peer/IPeerManager.h"
+#include "ZelGeneral/process/TaskPriorities.h"
 
 namespace zel {
 namespace datapoint {
@@ -29,7 +30,7 @@ namespace quornet::peer {
 
 class SystemPeerManager {
 public:
-    static void init(int threadPrio, const std::int32_t& processId, zel::datapoint::IGroup* pEventLogGroup);
+    static void init(TaskPriority threadPrio, const std::int32_t& processId, zel::datapoint::IGroup* pEventLogGroup);
     static bool initDummy();
     static IPeerManager* instance();
 

@@ -7,6 +7,11 @@
 // be empty), then hands every mail it receives to take, until it is stopped.
 // Destruction stops it and returns when the task no longer calls back; the
 // registrations stay with the net (mailboxes are never removed).
+//
+// Its set-up names every value by its type, so the two names cannot be
+// given bare or in each other's place:
+//
+//     {CanReceiverTask::TaskName{"EmergencyReceiver"}, kSetup, CanReceiverTask::MailboxName{"EmergencyReceiverMbx"}}
 #ifndef ZELGENERAL_CAN_CANRECEIVERTASK_H
 #define ZELGENERAL_CAN_CANRECEIVERTASK_H
 
@@ -21,10 +26,21 @@ class CanMail;
 
 class CanReceiverTask {
 public:
+    // The task's name.
+    struct TaskName {
+        explicit constexpr TaskName(const char* name) : text(name) {}
+        const char* text;
+    };
+    // The name of the task's mailbox.
+    struct MailboxName {
+        explicit constexpr MailboxName(const char* name) : text(name) {}
+        const char* text;
+    };
+
     struct Setup {
-        const char* taskName;
+        TaskName taskName;
         ProcessSetup process;
-        const char* mailboxName;
+        MailboxName mailboxName;
     };
 
     CanReceiverTask(const Setup& setup, std::function<void()> onStart, std::function<void(CanMail&)> take);

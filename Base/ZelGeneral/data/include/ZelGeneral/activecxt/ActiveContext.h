@@ -2,11 +2,13 @@
 // is a ZelWorkerThread that runs the context's loop: wait for a mail, take
 // all waiting mails, deliver all queued events, and again.
 //
-//     ActiveContext context("BaseAid", ProcessIdent(42), 20, &eventLog, false);
+//     ActiveContext context("BaseAid", ProcessIdent(42), TaskPriority::kBaseAidContext, &eventLog, false);
 //     context.getEventService()->addEventHandler(&handler);
 //     context.start();
 //
-// name: the thread's (and process's) name; ident: the process identity of
+// name: the thread's (and process's) name; the thread's priority is its
+// entry in TaskPriorities.def, or with its stack and mailbox a ProcessSetup
+// (a bare number does not convert to either); ident: the process identity of
 // the context's mailbox (the context takes the module of its own node);
 // eventLogGroup (not owned, not null): receives two string log datapoints,
 // the event service's error text "<name>/ACEventServiceImpl" and the

@@ -4,7 +4,9 @@
 // own event service, takes the mails already waiting and delivers all
 // queued events, so everything runs inside the phase that follows.
 //
-//     ActiveSyncContext context("DrillContext", ProcessIdent(42), 8, 40960, 700, &eventLog, false);
+//     ActiveSyncContext context("DrillContext", ProcessIdent(42),
+//                               ProcessSetup{TaskPriority::kDrillContext, StackSize{40960}, MailboxSize{700}},
+//                               &eventLog, false);
 //     context.getEventService()->addEventHandler(&runExecuteHandler);
 //     context.start();
 //

@@ -2,7 +2,7 @@
 // active contexts get as their event log group.
 //
 //     setSystemLogItems(-367, -368);           // the base start-up
-//     ActiveContext context("BaseAid", ident, 20, getSystemLog(), true);
+//     ActiveContext context("BaseAid", ident, TaskPriority::kBaseAidContext, getSystemLog(), true);
 //
 // getSystemLog makes it on first use: an event group of 1000 entries,
 // switched by the group item, with an event text file writer for

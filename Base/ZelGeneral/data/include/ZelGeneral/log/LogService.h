@@ -6,7 +6,7 @@
 // context that starts with the system (its thread runs once the OS shell
 // has started its processes).
 //
-//     LogService service("LogTests", ProcessIdent(id), 4);
+//     LogService service("LogTests", ProcessIdent(id), TaskPriority{4});
 //     ILogGroup* group = service.createCyclicGroup("Pressures", 100, 50, ILogService::noControlItem());
 //
 // Destroying the service releases its controllers and writers, which must
@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "ZelGeneral/log/ILogService.h"
+#include "ZelGeneral/process/TaskPriorities.h"
 
 class ProcessIdent;
 
@@ -29,7 +30,7 @@ class LogServiceImpl;
 
 class LogService : public ILogService {
 public:
-    LogService(const char* name, const ProcessIdent& ident, std::int32_t priority);
+    LogService(const char* name, const ProcessIdent& ident, TaskPriority priority);
     virtual ~LogService();
     LogService(const LogService&) = delete;
     LogService& operator=(const LogService&) = delete;

@@ -104,7 +104,7 @@ protected:
     ActiveSyncContextTest()
         : sync(synctest::SyncGroup::instance()),
           ident(nextId()),
-          context(std::make_unique<ActiveSyncContext>("ActxSyncContext", ident, 20, &group, false)),
+          context(std::make_unique<ActiveSyncContext>("ActxSyncContext", ident, TaskPriority{20}, &group, false)),
           recorder(*context->getThread())
     {
         context->getEventService()->addEventHandler(&recorder.phases);
@@ -174,7 +174,7 @@ public:
 TEST_F(ActiveSyncContextTest, ContextsPulsedTogetherEachGetStampedPhaseEventsAndLeaveTheSharedOnesAlone)
 {
     const ProcessIdent otherIdent(nextId());
-    auto other = std::make_unique<ActiveSyncContext>("ActxSyncOther", otherIdent, 20, &group, false);
+    auto other = std::make_unique<ActiveSyncContext>("ActxSyncOther", otherIdent, TaskPriority{20}, &group, false);
     PhaseKeeper first(*context->getThread());
     PhaseKeeper second(*other->getThread());
     context->getEventService()->addEventHandler(&first.handler);

@@ -30,10 +30,11 @@ inline std::unique_ptr<zel::activecxt::ActiveContext> makeContext(const std::str
                                                                   zel::datapoint::IGroup& group,
                                                                   zel::thread::IZelTimerFactory* timers = nullptr)
 {
-    return std::make_unique<zel::activecxt::ActiveContext>(name.c_str(), ProcessIdent(freshProcessId()), 20,
-                                                           zel::activecxt::ActiveContext::kDefaultStackSize,
-                                                           zel::activecxt::ActiveContext::kDefaultMailboxSize, &group,
-                                                           false, timers);
+    return std::make_unique<zel::activecxt::ActiveContext>(
+        name.c_str(), ProcessIdent(freshProcessId()),
+        ProcessSetup{TaskPriority{20}, zel::activecxt::ActiveContext::kDefaultStackSize,
+                     zel::activecxt::ActiveContext::kDefaultMailboxSize},
+        &group, false, timers);
 }
 
 // Returns once every event queued before, the mails already waiting and

@@ -79,9 +79,9 @@ private:
         auto* global = zel::datapoint::SingletonMultiDatapointServer::instance();
         global->addServer(&m_lazy);
         m_timing = std::make_unique<zel::activecxt::ActiveContext>("TestLogTiming", ProcessIdent(freshProcessId()),
-                                                                   50, &m_collecting, false);
+                                                                   TaskPriority{50}, &m_collecting, false);
         m_sync = std::make_unique<zel::activecxt::ActiveSyncContext>("TestLogSync", ProcessIdent(freshProcessId()),
-                                                                     38, &m_collecting, false);
+                                                                     TaskPriority{38}, &m_collecting, false);
         m_server = std::make_unique<zel::log::detail::LogDatapointServer>(m_timing.get(), m_sync.get());
         global->removeServer(&m_lazy);
         global->addServer(m_server.get());

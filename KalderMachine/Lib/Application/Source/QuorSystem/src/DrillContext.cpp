@@ -70,8 +70,7 @@ DrillContext::DrillContext(kalder::KMConf* conf, rb::IEventReport* eventReport, 
     registerMailEvent<AllocMail, AllocMail::kMessageId>();
     registerMailEvent<AbortReport, AbortReport::kMessageId>();
     registerMailEvent<GuiPopupMail, GuiPopupMail::kMessageId>();
-    m_context.reset(new zel::activecxt::ActiveSyncContext("DrillContext", m_ident, kSetup.priority, kSetup.stackSize,
-                                                          kSetup.mailboxSize, m_pContextLog, true));
+    m_context.reset(new zel::activecxt::ActiveSyncContext("DrillContext", m_ident, kSetup, m_pContextLog, true));
     m_pEvents = m_context->getEventService();
     m_machine->build(*m_context, *this, *this);
     m_pEmergencyStopInput = m_machine->boolPoint(DBI_INP_V_EMERGENCY_STOP);

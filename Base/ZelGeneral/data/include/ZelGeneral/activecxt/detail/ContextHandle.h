@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ZelGeneral/activecxt/ContextServicesFwd.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 
 class ProcessIdent;
 
@@ -25,13 +26,15 @@ namespace activecxt::detail {
 template <class Interface, class Impl>
 class ContextHandle : public Interface {
 public:
-    static constexpr std::int32_t kDefaultStackSize = 0x4000;
-    static constexpr std::int32_t kDefaultMailboxSize = 100;
+    static constexpr StackSize kDefaultStackSize{0x4000};
+    static constexpr MailboxSize kDefaultMailboxSize{100};
 
-    ContextHandle(const char* name, const ProcessIdent& ident, std::int32_t priority,
+    // The thread's priority, with the default stack and mailbox.
+    ContextHandle(const char* name, const ProcessIdent& ident, TaskPriority priority,
                   zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem);
-    ContextHandle(const char* name, const ProcessIdent& ident, std::int32_t priority, std::int32_t stackSize,
-                  std::int32_t mailboxSize, zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
+    // The thread's priority, stack and mailbox, each named by its type.
+    ContextHandle(const char* name, const ProcessIdent& ident, const ProcessSetup& setup,
+                  zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                   zel::thread::IZelTimerFactory* timerFactory = nullptr);
     ~ContextHandle() override;
     ContextHandle(const ContextHandle&) = delete;

@@ -221,8 +221,9 @@ MachineCycleRig::MachineCycleRig() : m_db(machineDatabase()), m_handler(*this)
     RigProgram& program = RigProgram::instance();
     m_processId = rb::test::TestContexts::freshProcessId();
     m_context = std::make_unique<zel::activecxt::ActiveSyncContext>(
-        "MachineRigContext", ProcessIdent(m_processId), 20,
-        zel::activecxt::ActiveSyncContext::kDefaultStackSize, 400, &program.logGroup, false, &program.timerFactory);
+        "MachineRigContext", ProcessIdent(m_processId),
+        ProcessSetup{TaskPriority{20}, zel::activecxt::ActiveSyncContext::kDefaultStackSize, MailboxSize{400}},
+        &program.logGroup, false, &program.timerFactory);
     m_context->getEventService()->addEventHandler(&m_handler);
     m_context->start();
     cycle();
