@@ -112,10 +112,11 @@ private:
     TestBusNode m_node;
 };
 
-// Shows, when the test has failed, what each of the programs that still run
-// is doing: the end of its console and its threads' call stacks, and the
-// last heartbeats of App and the master when given. A start that hangs
-// then names where. Programs not started (null) are passed over.
+// Shows, when the test has failed, what each of the programs is doing or
+// did: the end of its console and, while it runs, its threads' call stacks,
+// and the last heartbeats of App and the master when given. A start that
+// hangs then names where, and one that ended says its last words. Programs
+// not started (null) are passed over.
 class ShowProgramsOnFailure {
 public:
     explicit ShowProgramsOnFailure(std::vector<const ChildProgram*> programs, const RigHeartbeats* heartbeats = nullptr)
@@ -131,14 +132,15 @@ public:
             std::printf("--- %s\n", m_heartbeats->describe().c_str());
         }
         for (const ChildProgram* program : m_programs) {
-            const std::string stacks = program != nullptr ? program->threadStacks() : std::string();
-            if (stacks.empty()) {
+            if (program == nullptr) {
                 continue;
             }
+            const std::string stacks = program->threadStacks();
             const std::string output = program->output();
             std::printf("--- process %d, the end of its console:\n%s\n--- its threads:\n%s\n",
                         static_cast<int>(program->pid()),
-                        output.substr(output.size() > 3000 ? output.size() - 3000 : 0).c_str(), stacks.c_str());
+                        output.substr(output.size() > 3000 ? output.size() - 3000 : 0).c_str(),
+                        stacks.empty() ? "none: it has ended\n" : stacks.c_str());
         }
     }
     ShowProgramsOnFailure(const ShowProgramsOnFailure&) = delete;
