@@ -38,7 +38,6 @@
 #include "HelvikBase/fbd/FbdSdoObjects.h"
 #include "HelvikBase/oppanel/OpSim.h"
 #include "HelvikBase/oppanel/OpSimPanelBuilder.h"
-#include "Hw/NvRamProxy.h"
 #include "Hw/OshApplicationFolders.h"
 #include "Hw/PrintList.h"
 #include "Hw/ZelMutex.h"
@@ -50,10 +49,8 @@
 #include "ZelBasic/ModuleNumbers.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
 #include "ZelGeneral/activecxt/IEventService.h"
-#include "ZelGeneral/can/Can.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/can/CanMailbox.h"
-#include "ZelGeneral/can/CanNetTable.h"
 #include "ZelGeneral/can/CanOpenCodes.h"
 #include "ZelGeneral/can/ICan.h"
 #include "ZelGeneral/can/OpPanelMap.h"
@@ -414,17 +411,8 @@ namespace {
 [[noreturn]] void endSimulatorBySignal(int signal)
 {
     std::printf("Program ended by signal %d\n", signal);
-    // The simulator's last NV writes may still wait in the NV-RAM proxy.
-    if (zel::memory::NvRamProxy* nvRam = zel::memory::NvRamProxy::assembled()) {
-        nvRam->flush();
-    }
-    if (CanNetTable* table = CanNetTable::installed()) {
-        for (std::uint16_t net = 0; net < CanNetTable::kNets; ++net) {
-            if (Can* can = table->find(net)) {
-                can->disconnect();
-            }
-        }
-    }
+    // The end flushes the NV-RAM proxy's last writes and disconnects the
+    // CAN nets.
     OSH_endProgram(0);
 }
 

@@ -65,8 +65,9 @@ const char* simulatorTitle(bool opSim, const char* title);
 // mode.
 const char* simulatorDiskName(bool opSim);
 
-// Waits for SIGINT or SIGTERM, prints "Program ended by signal %d",
-// disconnects the CAN nets and ends the program with status 0.
+// Waits for SIGINT or SIGTERM, prints "Program ended by signal %d" and
+// ends the program with status 0 (OSH_endProgram, which flushes the NV-RAM
+// and disconnects the CAN nets).
 [[noreturn]] void endOnTerminationSignal();
 // The same at once for a signal that came meanwhile; returns when none
 // did. The waits of the start-up (the configuration, the net master's)
