@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleTypes.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ const ChannelTypeName* channelTypeNameOf(std::int32_t ioType)
         return &kCustomIoName;
     }
     const ChannelTypeName* found = nullptr;
-    Net::anyModuleType([ioType, &found](auto* type) {
+    anyNetModuleType([ioType, &found](auto* type) {
         for (const ChannelTypeName& name : std::remove_pointer_t<decltype(type)>::kChannelTypeNames) {
             if (name.ioType == ioType) {
                 found = &name;

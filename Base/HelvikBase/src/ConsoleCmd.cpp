@@ -123,7 +123,7 @@ void ConsoleCmd::run(std::int32_t code, Net& net, std::int32_t unit, std::int32_
         break;
     default: {
         const char* name = nullptr;
-        const bool done = Net::anyModuleType([&](auto* type) {
+        const bool done = anyNetModuleType([&](auto* type) {
             if constexpr (hooksOf<std::remove_pointer_t<decltype(type)>>().consoleCommands.given()) {
                 return runModuleCommand(type, code, net, unit, first, byte, name);
             } else {

@@ -2,8 +2,9 @@
 
 #include <mutex>
 
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/Outputs.h"
+#include "HelvikBase/SComItemTable.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/SimulatedSComItem.h"
 #include "HelvikBase/ToolInputs.h"
@@ -76,9 +77,10 @@ void DecoderT2::handleOther(const CanMail& frame)
     }
     std::uint8_t bytes[DecT2SCom::kMaxBytes];
     const std::uint8_t count = port->received(bytes, sizeof bytes);
-    Net* own = net();
+    SComItemTable* serialItems = netSComItems();
     SimulatedSComItem* item = nullptr;
-    if (count > 0 && own != nullptr && own->getSComItems().findByModule(getModuleNumber(), port->getConnector(), item)) {
+    if (count > 0 && serialItems != nullptr &&
+        serialItems->findByModule(getModuleNumber(), port->getConnector(), item)) {
         item->setData(bytes, count);
     }
 }
@@ -139,12 +141,12 @@ bool DecoderT2::takeAnalogInput(Net& net, const SimulatedAinItem& item)
     const std::int32_t channel = item.getChannelIndex();
     if (toolinputs::inRange(code, dect2::kFirstAnalogChannel,
                             dect2::kFirstAnalogChannel + dect2::kAnalogGroups * dect2::kGroupInputs - 1)) {
-        net.get<DecoderT2>(item.getUnitNo()).setAnalogInput(channel, item.getValue());
+        moduleOnNet<DecoderT2>(net, item.getUnitNo()).setAnalogInput(channel, item.getValue());
     } else if (toolinputs::inRange(code, dect2::kFirstDigitalInChannel, dect2::kCounters[2].firstChannel)) {
         if (ioType == VoDecT2Encoder) {
-            net.get<DecoderT2>(item.getUnitNo()).setEncoder(channel, item.getValue());
+            moduleOnNet<DecoderT2>(net, item.getUnitNo()).setEncoder(channel, item.getValue());
         } else if (ioType == VoDecT2CounterIn) {
-            net.get<DecoderT2>(item.getUnitNo()).setCounter(channel, item.getValue());
+            moduleOnNet<DecoderT2>(net, item.getUnitNo()).setCounter(channel, item.getValue());
         } else {
             DebugInfo::reportAssertValue(toolinputs::kSource, kToolPinCheck, ioType);
         }
@@ -162,7 +164,7 @@ bool DecoderT2::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool 
                              dect2::digitalInputChannel(dect2::kDigitalInputs - 1))) {
         return false;
     }
-    net.get<DecoderT2>(item.getUnitNo()).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
+    moduleOnNet<DecoderT2>(net, item.getUnitNo()).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
     return true;
 }
 
@@ -176,7 +178,7 @@ void DecoderT2::takeSerialSend(Net& net, SimulatedSComItem& item)
     const std::int32_t code = item.getConnectorCode();
     const std::int32_t port = code == kFirstSerialConnector ? 1 : (code == kSecondSerialConnector ? 2 : 0);
     DecoderT2* decoder = nullptr;
-    if (port != 0 && net.find(item.getUnitNo(), decoder)) {
+    if (port != 0 && findOnNet(net, item.getUnitNo(), decoder)) {
         decoder->setSerialInput(port, bytes, count);
     }
 }

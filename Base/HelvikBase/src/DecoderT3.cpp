@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/Outputs.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/ToolInputs.h"
@@ -84,13 +84,13 @@ bool DecoderT3::takeAnalogInput(Net& net, const SimulatedAinItem& item)
     const std::int32_t code = item.getConnectorCode();
     const std::int32_t channel = item.getChannelIndex();
     if (toolinputs::inRange(code, dect3::kFirstAnalogChannel, dect3::kSharedDigitalInChannel - 1)) {
-        net.get<DecoderT3>(item.getUnitNo()).setAnalogInput(channel, item.getValue());
+        moduleOnNet<DecoderT3>(net, item.getUnitNo()).setAnalogInput(channel, item.getValue());
     } else if (toolinputs::inRange(code, dect3::kSharedDigitalInChannel, dect3::kFirstDigitalInChannel - 1)) {
         if (ioType == VoDecT3AnalogIn || ioType == VoDecT3LeverAxis) {
-            net.get<DecoderT3>(item.getUnitNo()).setAnalogInput(channel, item.getValue());
+            moduleOnNet<DecoderT3>(net, item.getUnitNo()).setAnalogInput(channel, item.getValue());
         }
     } else if (ioType == VoDecT3Encoder) {
-        net.get<DecoderT3>(item.getUnitNo()).setEncoderByPin(channel, item.getValue());
+        moduleOnNet<DecoderT3>(net, item.getUnitNo()).setEncoderByPin(channel, item.getValue());
     } else {
         return false;
     }
@@ -103,7 +103,7 @@ bool DecoderT3::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool 
                              dect3::kFirstDigitalInChannel + dect3::kFirstSharedDigitalInput - 1)) {
         return false;
     }
-    net.get<DecoderT3>(item.getUnitNo()).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
+    moduleOnNet<DecoderT3>(net, item.getUnitNo()).setDigitalInput(item.getChannelIndex(), value ? 1 : 0);
     return true;
 }
 

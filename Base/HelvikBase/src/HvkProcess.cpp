@@ -5,7 +5,6 @@
 #include "HelvikBase/HvkCanSyncProvider.h"
 #include "HelvikBase/HvkProtocol.h"
 #include "HelvikBase/HvkStatusServer.h"
-#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimulatorUnits.h"
 #include "Hw/PrintList.h"

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "Base/iomodules/DccmLayout.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/ToolInputs.h"
 #include "Hw/DDSCom.h"
@@ -137,7 +137,7 @@ bool IoDccm::takeAnalogInput(Net& net, const SimulatedAinItem& item)
     }
     const std::int32_t position = toolinputs::positionIn(dccm::kAnalogChannels, item.getConnectorCode());
     if (position >= 0) {
-        net.get<IoDccm>(item.getUnitNo()).setAnalogInput(position, item.getValue());
+        moduleOnNet<IoDccm>(net, item.getUnitNo()).setAnalogInput(position, item.getValue());
     }
     return true;
 }
@@ -149,7 +149,7 @@ bool IoDccm::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool val
     }
     const std::int32_t position = toolinputs::positionIn(dccm::kDigitalChannels, item.getConnectorCode());
     if (position >= 0) {
-        net.get<IoDccm>(item.getUnitNo()).setDigitalInput(position, value ? 1 : 0);
+        moduleOnNet<IoDccm>(net, item.getUnitNo()).setDigitalInput(position, value ? 1 : 0);
     }
     return true;
 }

@@ -6,7 +6,7 @@
 #include "Base/iomodules/IoT2Layout.h"
 #include "HelvikBase/ModuleClock.h"
 #include "HelvikBase/ModuleIdentity.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/Outputs.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/ToolInputs.h"
@@ -262,16 +262,16 @@ bool IoT2::takeAnalogInput(Net& net, const SimulatedAinItem& item)
     if (ioType == VoIoT2AnalogIn10Bit || ioType == VoIoT2AnalogIn12Bit) {
         const std::int32_t position = iot2::groupPositionOf(code);
         if (position >= 0) {
-            net.get<IoT2>(item.getUnitNo()).setAnalogInput(position, value);
+            moduleOnNet<IoT2>(net, item.getUnitNo()).setAnalogInput(position, value);
         }
     } else if (ioType == VoIoT2Encoder) {
         if (code == iot2::kEncoderChannels[0] || code == iot2::kEncoderChannels[1]) {
-            net.get<IoT2>(item.getUnitNo()).setEncoder(code == iot2::kEncoderChannels[0] ? 0 : 1, value);
+            moduleOnNet<IoT2>(net, item.getUnitNo()).setEncoder(code == iot2::kEncoderChannels[0] ? 0 : 1, value);
         } else {
             DebugInfo::reportAssertValue(toolinputs::kSource, kToolEncoderCheck, code);
         }
     } else if (ioType == VoIoT2Counter || ioType == VoIoT2FreqInput) {
-        net.get<IoT2>(item.getUnitNo()).setEncoder(2, value);
+        moduleOnNet<IoT2>(net, item.getUnitNo()).setEncoder(2, value);
     } else {
         return false;
     }
@@ -286,7 +286,7 @@ bool IoT2::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool value
     }
     const std::int32_t position = iot2::digitalInputOf(item.getConnectorCode());
     if (position >= 0) {
-        net.get<IoT2>(item.getUnitNo()).setDigitalInput(position, value ? 1 : 0);
+        moduleOnNet<IoT2>(net, item.getUnitNo()).setDigitalInput(position, value ? 1 : 0);
     }
     return true;
 }

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "Base/iomodules/IoModuleTypes.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleTypes.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "ZelBasic/DebugInfo.h"
 
@@ -132,7 +132,7 @@ std::int32_t channelIndexOf(std::int32_t channel, std::int32_t ioType)
         return -1;
     }
     std::int32_t index = -1;
-    Net::anyModuleType([channel, ioType, &index](auto* type) {
+    anyNetModuleType([channel, ioType, &index](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
         constexpr simhooks::ChannelIndex ofChannel = hooksOf<Module>().channelIndex;
         if constexpr (ofChannel.given()) {

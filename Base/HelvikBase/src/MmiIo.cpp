@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "Base/iomodules/MmiIoLayout.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/Outputs.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/ToolInputs.h"
@@ -88,10 +88,10 @@ bool MmiIo::takeAnalogInput(Net& net, const SimulatedAinItem& item)
     if (ioType == VoMmiIoCurrentAnalogIn || ioType == VoMmiIoVoltageAnalogIn) {
         const std::int32_t analog = toolinputs::positionIn(mmiio::kAinChannels, item.getConnectorCode());
         if (analog >= 0) {
-            net.get<MmiIo>(item.getUnitNo()).setAnalogInput(analog, item.getValue());
+            moduleOnNet<MmiIo>(net, item.getUnitNo()).setAnalogInput(analog, item.getValue());
         }
     } else if (ioType == VoMmiIoCounter || ioType == VoMmiIoEncoder) {
-        net.get<MmiIo>(item.getUnitNo()).setExtraAnalogValue(item.getValue());
+        moduleOnNet<MmiIo>(net, item.getUnitNo()).setExtraAnalogValue(item.getValue());
     } else {
         return false;
     }
@@ -105,7 +105,7 @@ bool MmiIo::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool valu
     }
     for (int input = 0; input < mmiio::kDigitalInputs; ++input) {
         if (mmiio::digitalInputChannel(input) == item.getConnectorCode()) {
-            net.get<MmiIo>(item.getUnitNo()).setDigitalInput(input, value ? 1 : 0);
+            moduleOnNet<MmiIo>(net, item.getUnitNo()).setDigitalInput(input, value ? 1 : 0);
         }
     }
     return true;

@@ -302,3 +302,19 @@ std::int32_t netNameIndex(std::int32_t net)
     }
     return -1;
 }
+
+template <IoModuleTypeCode Code, class Type>
+typename NetModuleOf<Code, Type>::Module& NetModuleOf<Code, Type>::get(Net& net, HwUnitNo unit)
+{
+    return net.get<Module>(unit);
+}
+
+template <IoModuleTypeCode Code, class Type>
+bool NetModuleOf<Code, Type>::find(const Net& net, HwUnitNo unit, Module*& module)
+{
+    return net.find(unit, module);
+}
+
+#define KALDER_NET_MODULE_OF(Name, constant, code, centralPlace) template struct NetModuleOf<constant>;
+KALDER_IO_MODULE_TYPES(KALDER_NET_MODULE_OF)
+#undef KALDER_NET_MODULE_OF

@@ -1,7 +1,7 @@
 #include "HelvikBase/PowIo.h"
 
 #include "Base/iomodules/PowIoLayout.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/Outputs.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/ToolInputs.h"
@@ -61,9 +61,9 @@ bool PowIo::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool valu
     const std::int32_t first = toolinputs::positionIn(powio::kPowerChannels, item.getConnectorCode());
     const std::int32_t second = toolinputs::positionIn(powio::kPwmChannels, item.getConnectorCode());
     if (first >= 0) {
-        net.get<PowIo>(item.getUnitNo()).setDigitalInput(first, value ? 1 : 0);
+        moduleOnNet<PowIo>(net, item.getUnitNo()).setDigitalInput(first, value ? 1 : 0);
     } else if (second >= 0) {
-        net.get<PowIo>(item.getUnitNo()).setDigitalInput(second + powio::kPowerOutputs, value ? 1 : 0);
+        moduleOnNet<PowIo>(net, item.getUnitNo()).setDigitalInput(second + powio::kPowerOutputs, value ? 1 : 0);
     }
     return true;
 }

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "Base/iomodules/PwmIoLayout.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/Outputs.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/ToolInputs.h"
@@ -66,7 +66,7 @@ bool PwmIo::takeAnalogInput(Net& net, const SimulatedAinItem& item)
     }
     const std::int32_t position = toolinputs::positionIn(pwmio::kAinChannels, item.getConnectorCode());
     if (position >= 0) {
-        net.get<PwmIo>(item.getUnitNo()).setAnalogInput(position, item.getValue());
+        moduleOnNet<PwmIo>(net, item.getUnitNo()).setAnalogInput(position, item.getValue());
     }
     return true;
 }
@@ -82,7 +82,8 @@ bool PwmIo::takeDigitalInput(Net& net, const SimulatedDiginItem& item, bool valu
     const std::int32_t position =
         first ? toolinputs::positionIn(pwmio::kOutChannels, code) : toolinputs::positionIn(pwmio::kAinChannels, code);
     if (position >= 0) {
-        net.get<PwmIo>(item.getUnitNo()).setDigitalInput(first ? position : position + pwmio::kOutputs, value ? 1 : 0);
+        moduleOnNet<PwmIo>(net, item.getUnitNo())
+            .setDigitalInput(first ? position : position + pwmio::kOutputs, value ? 1 : 0);
     }
     return true;
 }

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "Base/iomodules/ResolverLayout.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "HelvikBase/ToolInputs.h"
 #include "ZelBasic/DebugInfo.h"
@@ -96,12 +96,12 @@ bool Resolver::takeAnalogInput(Net& net, const SimulatedAinItem& item)
     const std::int32_t value = item.getValue();
     if (toolinputs::inRange(code, resolver::kFirstResolverChannel,
                             resolver::kFirstResolverChannel + resolver::kFrameResolvers - 1)) {
-        net.get<Resolver>(item.getUnitNo()).setResolverValue(channel, value);
+        moduleOnNet<Resolver>(net, item.getUnitNo()).setResolverValue(channel, value);
     } else if (code == resolver::kEncoderChannel) {
-        net.get<Resolver>(item.getUnitNo()).setResolverPair(value, item.getIoType() == VoReResolver);
+        moduleOnNet<Resolver>(net, item.getUnitNo()).setResolverPair(value, item.getIoType() == VoReResolver);
     } else if (toolinputs::inRange(code, resolver::kFirstAnalogChannel,
                                    resolver::kFirstAnalogChannel + resolver::kAnalogInputs - 1)) {
-        net.get<Resolver>(item.getUnitNo()).setResolverInput(channel, value);
+        moduleOnNet<Resolver>(net, item.getUnitNo()).setResolverInput(channel, value);
     } else {
         return false;
     }

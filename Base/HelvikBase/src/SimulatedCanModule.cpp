@@ -53,15 +53,14 @@ void SimulatedCanModule::registerFunction(std::uint16_t functionCode)
     canRegisterReceiver(getMailbox(), CanMailHeader(m_net, functionCode, false, m_moduleNumber));
 }
 
-Net* SimulatedCanModule::net() const
-{
-    Net* found = nullptr;
-    Nets::instance()->getNet(m_net, found);
-    return found;
-}
-
 Outputs* SimulatedCanModule::netOutputs() const
 {
-    Net* own = net();
-    return own != nullptr ? &own->getOutputs() : nullptr;
+    Net* own = nullptr;
+    return Nets::instance()->getNet(m_net, own) ? &own->getOutputs() : nullptr;
+}
+
+SComItemTable* SimulatedCanModule::netSComItems() const
+{
+    Net* own = nullptr;
+    return Nets::instance()->getNet(m_net, own) ? &own->getSComItems() : nullptr;
 }

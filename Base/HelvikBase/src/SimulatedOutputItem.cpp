@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "HelvikBase/DbIdFactory.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleTypes.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "ZelBasic/ModuleInfo.h"
 #include "ZelGeneral/database/DataBaseAccess.h"
@@ -14,7 +14,7 @@ namespace {
 // they have, the status byte and mask of the connector code.
 bool findDiagnosticBit(std::int32_t moduleType, std::int32_t code, std::int32_t& byteIndex, std::uint8_t& mask)
 {
-    return Net::anyModuleType([&](auto* type) {
+    return anyNetModuleType([&](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
         constexpr simhooks::DiagnosticBits bits = hooksOf<Module>().diagnosticBits;
         if constexpr (bits.given()) {

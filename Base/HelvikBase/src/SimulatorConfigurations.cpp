@@ -7,7 +7,7 @@
 #include "Base/config/SoftwareVersions.h"
 #include "Base/iotable/IoTypes.h"
 #include "HelvikBase/ModuleIdentity.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleTypes.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::int32_t versionTypeCodeOf(int cfgId)
         return IO_MODULE_MU;
     }
     std::int32_t typeCode = -1;
-    Net::anyModuleType([cfgId, &typeCode](auto* type) {
+    anyNetModuleType([cfgId, &typeCode](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
         constexpr simhooks::VersionConfig version = hooksOf<Module>().versionConfig;
         if constexpr (version.given()) {

@@ -40,7 +40,7 @@ std::vector<InputTaker<Taker>> inputTakers(Pick pick)
 {
     std::vector<InputTaker<Taker>> takers;
     for (const bool byConnector : {false, true}) {
-        Net::anyModuleType([&takers, &pick, byConnector](auto* type) {
+        anyNetModuleType([&takers, &pick, byConnector](auto* type) {
             using Module = std::remove_pointer_t<decltype(type)>;
             constexpr SimulatedModuleHooks<Module> hooks = hooksOf<Module>();
             const auto taker = pick(hooks);
@@ -290,7 +290,7 @@ bool TestProcess::dispatchOnNet(Net& net, const DbParamOrder& order)
     SimulatedSComItem* serial = nullptr;
     if (net.getSComItems().findByDbItem(id, serial)) {
         if (id == serial->getSendIdent().id) {
-            Net::anyModuleType([&net, serial](auto* type) {
+            anyNetModuleType([&net, serial](auto* type) {
                 using Module = std::remove_pointer_t<decltype(type)>;
                 constexpr simhooks::SerialSend send = hooksOf<Module>().serialSend;
                 if constexpr (send.given()) {
@@ -359,7 +359,7 @@ void TestProcess::handleDiagnostic(SimulatedOutputItem& item, bool on)
 void TestProcess::sendStatusByte(Net& net, SimulatedOutputItem& item, std::uint8_t byte)
 {
     const std::int32_t moduleType = getModuleInfo()->getModuleTypeOf(item.getModuleNumber());
-    Net::anyModuleType([&](auto* type) {
+    anyNetModuleType([&](auto* type) {
         return setStatusByteOf(type, moduleType, net, item.getUnitNo(), item.getStatusByteIndex(), byte);
     });
 }

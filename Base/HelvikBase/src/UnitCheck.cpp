@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "Base/iomodules/IoModuleTypes.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleTypes.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "ZelBasic/ModuleInfo.h"
@@ -13,7 +13,7 @@ namespace unitcheck {
 const IoModuleType* ownerOfNet(std::int32_t net)
 {
     std::int32_t typeCode = -1;
-    Net::anyModuleType([net, &typeCode](auto* type) {
+    anyNetModuleType([net, &typeCode](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
         constexpr simhooks::OwnNet ownNet = hooksOf<Module>().ownNet;
         if constexpr (ownNet.given()) {

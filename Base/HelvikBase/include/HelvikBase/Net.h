@@ -16,7 +16,7 @@
 //
 // The Net makes, enters and starts the simulated modules of the unit lists
 // it is given (each list may be null): those of the simulated module types
-// (NetModuleTypes below) in the order the list gives them, then the
+// (NetModuleTypes, NetModuleTypes.h) in the order the list gives them, then the
 // operator units of type 13, then of type 22, then the position encoder
 // when the encoder flag is set. Module by module it enters the module under
 // its unit in the map of its type, and (a bus module, IPeripherialModule)
@@ -43,25 +43,13 @@
 
 #include <cstdint>
 #include <tuple>
-#include <type_traits>
-#include <utility>
 
 #include "HelvikBase/CustomIOs.h"
-#include "HelvikBase/DecoderT2.h"
-#include "HelvikBase/DecoderT3.h"
 #include "HelvikBase/Inputs.h"
-#include "HelvikBase/IoDccm.h"
-#include "HelvikBase/IoT2.h"
-#include "HelvikBase/MmiIo.h"
 #include "HelvikBase/NetModuleType.h"
-#include "HelvikBase/OperatorUnits.h"
+#include "HelvikBase/NetModuleTypes.h"
 #include "HelvikBase/Outputs.h"
-#include "HelvikBase/PowIo.h"
-#include "HelvikBase/PwmIo.h"
-#include "HelvikBase/Resolver.h"
 #include "HelvikBase/SComItemTable.h"
-#include "HelvikBase/SimulatedModuleHooks.h"
-#include "HelvikBase/SimulatorUnits.h"
 #include "ZelBasic/ZelList.h"
 #include "ZelBasic/ZelMap.h"
 #include "ZelBasic/ZelString.h"
@@ -71,62 +59,9 @@
 class CanMail;
 class CustomIoEncoder;
 class IPeripherialModule;
-
-// The entries of the types the net simulates as bus modules, the types of
-// the list without the operator units' (void).
-template <class... Types>
-struct NetModuleTypesOf {
-    typedef decltype(std::tuple_cat(
-        std::declval<std::conditional_t<std::is_void_v<Types>, std::tuple<>, std::tuple<Types>>>()...)) Tuple;
-};
-
-// The simulated bus module types of a net, in the order of the list, of
-// the net's type maps (Net::anyModuleType) and of its frames: the one list
-// that the type maps, the unit lists, the making of the modules and the
-// look-ups read. Each entry's class has the type code of its list line.
-#define KALDER_NET_TYPE(Name, constant, code, centralPlace) NetModuleTypeOf<constant>::Type,
-typedef NetModuleTypesOf<KALDER_IO_MODULE_TYPES(KALDER_NET_TYPE) void>::Tuple NetModuleTypes;
-#undef KALDER_NET_TYPE
-// Whether a type's entry (void: none) has a class of the type code.
-template <class Type>
-constexpr bool netTypeHasCode(std::int32_t code)
-{
-    if constexpr (std::is_void_v<Type>) {
-        return true;
-    } else {
-        return Type::Module::kTypeCode == code;
-    }
-}
-#define KALDER_NET_TYPE_CODE(Name, constant, code, centralPlace)                                                       \
-    static_assert(netTypeHasCode<NetModuleTypeOf<constant>::Type>(constant),                                           \
-                  "the class of the net's entry of " #Name " has another type code");
-KALDER_IO_MODULE_TYPES(KALDER_NET_TYPE_CODE)
-#undef KALDER_NET_TYPE_CODE
-// Whether a type's entry (void: none) has its class's hooks record
-// (SimulatedModuleHooks.h); a class without one is a build error here that
-// names it.
-template <class Type>
-constexpr bool netTypeHasHooks()
-{
-    if constexpr (std::is_void_v<Type>) {
-        return true;
-    } else {
-        typedef typename Type::Module Module;
-        return std::is_same_v<decltype(SimulatedModuleHooksOf<Module>::kHooks), const SimulatedModuleHooks<Module>>;
-    }
-}
-#define KALDER_NET_TYPE_HOOKS(Name, constant, code, centralPlace)                                                      \
-    static_assert(netTypeHasHooks<NetModuleTypeOf<constant>::Type>(),                                                  \
-                  "the class of the net's entry of " #Name " declares no hooks record");
-KALDER_IO_MODULE_TYPES(KALDER_NET_TYPE_HOOKS)
-#undef KALDER_NET_TYPE_HOOKS
-
-// Calls visit with a pointer to each entry of NetModuleTypes, in its order:
-// eachNetModuleType([](auto* type) { using Type = std::remove_pointer_t<decltype(type)>; ... }).
-template <class Visit>
-void eachNetModuleType(Visit visit)
-{
-    std::apply([&visit](auto... types) { (visit(&types), ...); }, NetModuleTypes());
+class OperatorUnit;
+namespace zel::events {
+class IEventDispatcher;
 }
 
 class Net : public Task {
@@ -169,15 +104,6 @@ public:
     // One variation step of every analog, then every digital input.
     void varyInputs();
 
-    // Calls visit with a null pointer of each module type, in the order of
-    // the type maps (the order of m_modules below), until one answers true;
-    // answers whether one did: Net::anyModuleType([](auto* type) { ... }).
-    template <class Visit>
-    static bool anyModuleType(Visit visit)
-    {
-        return anyTypeOf(static_cast<NetModuleTypes*>(nullptr), visit);
-    }
-
     // The module of a unit: find answers false without it, get the type's
     // fallback after a failed check.
     template <class Module>
@@ -205,11 +131,6 @@ public:
 
 private:
     void createModules(zel::events::IEventDispatcher* dispatcher, const NetUnits& units);
-    template <class... Types, class Visit>
-    static bool anyTypeOf(std::tuple<Types...>*, Visit& visit)
-    {
-        return (visit(static_cast<typename Types::Module*>(nullptr)) || ...);
-    }
     // Makes the module of each unit (make(unit)), enters it in the map,
     // starts it and, for a bus module, enters it under its module's name
     // (of the type code).

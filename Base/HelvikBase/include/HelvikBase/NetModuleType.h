@@ -2,7 +2,7 @@
 // (KALDER_IO_MODULE_TYPES): the unit list of the type's modules on the net
 // (NetUnits) and, for a type the net simulates as bus modules, its entry
 // (a NetModuleType), NetModuleTypeOf<code>::Type, which the type's class
-// header specialises and Net.h includes; a type whose modules are the
+// header specialises and NetModuleTypes.h lists; a type whose modules are the
 // net's operator units (OperatorUnits.h) has void there.
 #ifndef HELVIKBASE_NETMODULETYPE_H
 #define HELVIKBASE_NETMODULETYPE_H
@@ -53,5 +53,34 @@ struct NetModuleType {
 //     };
 template <IoModuleTypeCode Code>
 struct NetModuleTypeOf;
+
+class Net;
+
+// Net::get and Net::find of the type of a code, for the sources that need
+// no more of the net (a module class's own, which Net.h would give every
+// other type's class): defined with the Net for each simulated bus module
+// type of the list, the operator units' (void) having none.
+template <IoModuleTypeCode Code, class Type = typename NetModuleTypeOf<Code>::Type>
+struct NetModuleOf {
+    typedef typename Type::Module Module;
+    static Module& get(Net& net, HwUnitNo unit);
+    static bool find(const Net& net, HwUnitNo unit, Module*& module);
+};
+template <IoModuleTypeCode Code>
+struct NetModuleOf<Code, void> {
+};
+
+// The module of a unit on the net: moduleOnNet<IoT2>(net, unit) is
+// net.get<IoT2>(unit), findOnNet(net, unit, module) net.find(unit, module).
+template <class Module>
+Module& moduleOnNet(Net& net, HwUnitNo unit)
+{
+    return NetModuleOf<static_cast<IoModuleTypeCode>(Module::kTypeCode)>::get(net, unit);
+}
+template <class Module>
+bool findOnNet(const Net& net, HwUnitNo unit, Module*& module)
+{
+    return NetModuleOf<static_cast<IoModuleTypeCode>(Module::kTypeCode)>::find(net, unit, module);
+}
 
 #endif

@@ -22,8 +22,8 @@
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/task/Task.h"
 
-class Net;
 class Outputs;
+class SComItemTable;
 
 class SimulatedCanModule : public Task, public BasePeripherialModule {
 public:
@@ -50,10 +50,10 @@ protected:
                     std::int32_t priority);
     // Makes the mailbox the receiver of the module's frames of the code.
     void registerFunction(std::uint16_t functionCode);
-    // The module's net (null when the registry has none).
-    Net* net() const;
-    // The outputs table of the module's net (null when there is no net).
+    // The outputs and the serial items of the module's net (null when the
+    // registry has no net of its number).
     Outputs* netOutputs() const;
+    SComItemTable* netSComItems() const;
     // The module's name in the module information.
     const char* name() const { return m_name; }
     // The source its failed checks are reported under.

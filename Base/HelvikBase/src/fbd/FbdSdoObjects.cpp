@@ -5,7 +5,7 @@
 
 #include "Base/module/CurrentModule.h"
 #include "HelvikBase/DbIdFactory.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleTypes.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/fbd/HelvikCanOpenServerDictionary.h"
 #include "HelvikBase/fbd/SDODownLoadFBDObserver.h"
@@ -83,7 +83,7 @@ const std::vector<zel::can_open::CanOpenSDOServerTask*>& fbdSdoServerTasks()
 std::int32_t fbdModuleType()
 {
     std::int32_t typeCode = -1;
-    Net::anyModuleType([&typeCode](auto* type) {
+    anyNetModuleType([&typeCode](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
         if constexpr (hooksOf<Module>().functionBlocks.given()) {
             typeCode = Module::kTypeCode;

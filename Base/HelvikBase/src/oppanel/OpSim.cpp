@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "HelvikBase/DbIdFactory.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleTypes.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelBasic/Singleton.h"
@@ -33,7 +33,7 @@ OpSim::OpSim()
       m_selectedLeverId(DbIdFactory::instance()->nextId())
 {
     const IOpPanel opPanel;
-    Net::anyModuleType([this, &opPanel](auto* type) {
+    anyNetModuleType([this, &opPanel](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
         if constexpr (hooksOf<Module>().opPanel.given()) {
             constexpr const OpSimPanelType& typePanel = *hooksOf<Module>().opPanel.get();

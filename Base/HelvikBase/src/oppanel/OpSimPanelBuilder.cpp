@@ -6,7 +6,7 @@
 #include "Gui/GuiBitmapIds.h"
 #include "HelvikBase/IoType.h"
 #include "HelvikBase/ItemDescriptor.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleTypes.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "HelvikBase/oppanel/OpSim.h"
@@ -37,7 +37,7 @@ const char* const kAxisLetters[] = {"X", "Y", "Z"};
 const OpSimPanelType* opPanelTypeOf(std::int32_t panelType)
 {
     const OpSimPanelType* found = nullptr;
-    Net::anyModuleType([panelType, &found](auto* type) {
+    anyNetModuleType([panelType, &found](auto* type) {
         using Module = std::remove_pointer_t<decltype(type)>;
         if constexpr (hooksOf<Module>().opPanel.given()) {
             constexpr const OpSimPanelType& typePanel = *hooksOf<Module>().opPanel.get();

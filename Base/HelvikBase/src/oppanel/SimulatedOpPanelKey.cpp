@@ -1,8 +1,10 @@
 #include "HelvikBase/oppanel/SimulatedOpPanelKey.h"
 
 #include "Base/module/CurrentModule.h"
+#include "HelvikBase/DecoderT2.h"
+#include "HelvikBase/DecoderT3.h"
 #include "HelvikBase/IoType.h"
-#include "HelvikBase/Net.h"
+#include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/SimulatedInputItem.h"
 #include "ZelBasic/DebugInfo.h"
@@ -29,9 +31,9 @@ DecoderKey::DecoderKey(std::int32_t netNumber, std::int32_t moduleNumber, std::i
     const std::int32_t index = getModuleIndex(moduleNumber);
     bool found = false;
     if (type == IO_MODULE_DECT2) {
-        found = net->find(static_cast<HwUnitNo>(index), m_decoderT2);
+        found = findOnNet(*net, static_cast<HwUnitNo>(index), m_decoderT2);
     } else if (type == IO_MODULE_DECT3) {
-        found = net->find(static_cast<HwUnitNo>(index), m_decoderT3);
+        found = findOnNet(*net, static_cast<HwUnitNo>(index), m_decoderT3);
     } else {
         DebugInfo::reportAssertFormatted(__FILE__, __LINE__, "Wrong Decoder type %i on net %i", static_cast<int>(type),
                                          static_cast<int>(netNumber));
