@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "HelvikBase/Net.h"
+#include "HelvikBase/CustomIOs.h"
 #include "HelvikBase/Nets.h"
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_mailbox.h"
@@ -86,12 +86,12 @@ CustomIO::CustomIO(std::uint16_t net, const BitMask128& machineTypeMask, const B
 
 void CustomIO::begin(std::int32_t missingNetLine)
 {
-    Net* net = nullptr;
-    if (!Nets::instance()->getNet(m_net, net)) {
+    CustomIOs* customIOs = Nets::instance()->customIOsOf(m_net);
+    if (customIOs == nullptr) {
         DebugInfo::reportAssert(kCustomIOSource, missingNetLine);
         return;
     }
-    net->getCustomIOs().add(this);
+    customIOs->add(this);
     if (!m_raw) {
         m_heartbeat.length = 1;
         m_heartbeat.data[0] = canopen::kOperationalState;

@@ -5,8 +5,8 @@
 #include "Base/iomodules/DccmLayout.h"
 #include "Base/iomodules/FrameBits.h"
 #include "HelvikBase/ModuleClock.h"
-#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
+#include "HelvikBase/Outputs.h"
 #include "Hw/IDDSCom.h"
 #include "Hw/os_shell_tasks.h"
 #include "Hw/os_shell_time.h"
@@ -166,11 +166,11 @@ void IoDccmDigitalOut::run()
 
 void IoDccmDigitalOut::write()
 {
-    Net* net = nullptr;
-    if (!Nets::instance()->getNet(m_net, net)) {
+    Outputs* outputs = Nets::instance()->outputsOf(m_net);
+    if (outputs == nullptr) {
         return;
     }
     for (int output = 0; output < 2; ++output) {
-        net->getOutputs().setDigitalOutputAt(kDccmItemsModule, dccm::kOutputChannels[output], m_outputs[output]);
+        outputs->setDigitalOutputAt(kDccmItemsModule, dccm::kOutputChannels[output], m_outputs[output]);
     }
 }

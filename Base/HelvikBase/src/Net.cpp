@@ -6,6 +6,7 @@
 
 #include "HelvikBase/CustomIO.h"
 #include "HelvikBase/CustomIoEncoder.h"
+#include "HelvikBase/Nets.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
 #include "Hw/PrintList.h"
 #include "Hw/os_shell_tasks.h"
@@ -287,20 +288,6 @@ void Net::forward(const CanMail& mail, const ZelList<CustomIO*>& customIOs)
 void Net::varyInputs()
 {
     m_inputs.tickAll();
-}
-
-std::int32_t netNameIndex(std::int32_t net)
-{
-    if (net >= 1 && net <= 4) {
-        return net - 1;
-    }
-    if (net == 5) {
-        return 7;
-    }
-    if (net >= 6 && net <= 8) {
-        return net + 4;
-    }
-    return -1;
 }
 
 template <IoModuleTypeCode Code, class Type>

@@ -171,3 +171,48 @@ ZelMap<std::int32_t, Net*>& netMap()
     static ZelMap<std::int32_t, Net*>* const map = new ZelMap<std::int32_t, Net*>(Nets::kSlots);
     return *map;
 }
+
+namespace {
+
+template <class Table>
+Table* tableOf(const Nets& nets, std::int32_t slot, Table& (Net::*table)())
+{
+    Net* net = nullptr;
+    return nets.getNet(slot, net) ? &(net->*table)() : nullptr;
+}
+
+} // namespace
+
+Inputs* Nets::inputsOf(std::int32_t slot) const
+{
+    return tableOf(*this, slot, &Net::getInputs);
+}
+
+Outputs* Nets::outputsOf(std::int32_t slot) const
+{
+    return tableOf(*this, slot, &Net::getOutputs);
+}
+
+SComItemTable* Nets::serialItemsOf(std::int32_t slot) const
+{
+    return tableOf(*this, slot, &Net::getSComItems);
+}
+
+CustomIOs* Nets::customIOsOf(std::int32_t slot) const
+{
+    return tableOf(*this, slot, &Net::getCustomIOs);
+}
+
+std::int32_t netNameIndex(std::int32_t net)
+{
+    if (net >= 1 && net <= 4) {
+        return net - 1;
+    }
+    if (net == 5) {
+        return 7;
+    }
+    if (net >= 6 && net <= 8) {
+        return net + 4;
+    }
+    return -1;
+}

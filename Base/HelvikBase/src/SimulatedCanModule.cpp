@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "Hw/os_shell_tasks.h"
 #include "ZelBasic/DebugInfo.h"
@@ -55,12 +54,10 @@ void SimulatedCanModule::registerFunction(std::uint16_t functionCode)
 
 Outputs* SimulatedCanModule::netOutputs() const
 {
-    Net* own = nullptr;
-    return Nets::instance()->getNet(m_net, own) ? &own->getOutputs() : nullptr;
+    return Nets::instance()->outputsOf(m_net);
 }
 
 SComItemTable* SimulatedCanModule::netSComItems() const
 {
-    Net* own = nullptr;
-    return Nets::instance()->getNet(m_net, own) ? &own->getSComItems() : nullptr;
+    return Nets::instance()->serialItemsOf(m_net);
 }

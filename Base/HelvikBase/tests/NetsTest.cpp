@@ -200,6 +200,28 @@ TEST_F(NetsTest, SlotsAreCheckedAndMissingNetsCreateNothing)
     EXPECT_EQ(std::set<std::int32_t>{1}, slotsWith(Kind::DigitalIn, 88));
 }
 
+// The tables a slot answers are those of its net; a slot without a net
+// answers none, one outside 0 to 8 with getNet's failed check.
+TEST_F(NetsTest, TheTablesOfASlotAreThoseOfItsNet)
+{
+    Nets& nets = *Nets::instance();
+    Net* net = nullptr;
+    ASSERT_TRUE(nets.getNet(2, net));
+    EXPECT_EQ(&net->getInputs(), nets.inputsOf(2));
+    EXPECT_EQ(&net->getOutputs(), nets.outputsOf(2));
+    EXPECT_EQ(&net->getSComItems(), nets.serialItemsOf(2));
+    EXPECT_EQ(&net->getCustomIOs(), nets.customIOsOf(2));
+
+    helviktest::Checks checks;
+    for (std::int32_t slot : {3, 9}) {
+        EXPECT_EQ(nullptr, nets.inputsOf(slot)) << slot;
+        EXPECT_EQ(nullptr, nets.outputsOf(slot)) << slot;
+        EXPECT_EQ(nullptr, nets.serialItemsOf(slot)) << slot;
+        EXPECT_EQ(nullptr, nets.customIOsOf(slot)) << slot;
+    }
+    EXPECT_EQ(4u, checks.count());
+}
+
 TEST_F(NetsTest, ModuleNamesGoToTheCentralBoomAndResolverNets)
 {
     Nets::instance()->addModuleName(ZelString("D510"));

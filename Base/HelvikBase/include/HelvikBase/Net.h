@@ -158,9 +158,4 @@ private:
     long m_frames;
 };
 
-// The index under which the module information keeps the names of a net's
-// modules: nets 1-4 give 0-3, 5 gives 7, 6-8 give 10-12, every other -1
-// (the module as a whole).
-std::int32_t netNameIndex(std::int32_t net);
-
 #endif

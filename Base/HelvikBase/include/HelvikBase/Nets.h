@@ -28,7 +28,11 @@
 #include "ZelBasic/ZelMap.h"
 #include "ZelBasic/ZelString.h"
 
+class CustomIOs;
+class Inputs;
 class Net;
+class Outputs;
+class SComItemTable;
 
 class Nets {
 public:
@@ -46,6 +50,12 @@ public:
     // A slot outside 0 to 8 is a failed check and answers false.
     bool getNet(std::int32_t slot, Net*& net) const;
     bool setNet(std::int32_t slot, Net* net);
+    // The tables of the slot's net as getNet finds it, null without one,
+    // for the sources that need no more of the net.
+    Inputs* inputsOf(std::int32_t slot) const;
+    Outputs* outputsOf(std::int32_t slot) const;
+    SComItemTable* serialItemsOf(std::int32_t slot) const;
+    CustomIOs* customIOsOf(std::int32_t slot) const;
 
     // Adds the name to the module names of the central net, of the net of
     // each active boom and of the CCI's net (when there is one), then to
@@ -86,5 +96,10 @@ private:
 // The nets by net number, as the start-up enters them (room for nine);
 // the console commands look nets up here.
 ZelMap<std::int32_t, Net*>& netMap();
+
+// The index under which the module information keeps the names of a net's
+// modules: nets 1-4 give 0-3, 5 gives 7, 6-8 give 10-12, every other -1
+// (the module as a whole).
+std::int32_t netNameIndex(std::int32_t net);
 
 #endif

@@ -1,6 +1,5 @@
 #include "HelvikBase/fbd/FBDActor.h"
 
-#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
 #include "HelvikBase/Outputs.h"
 #include "ZelGeneral/activecxt/IEventService.h"
@@ -14,8 +13,7 @@ namespace {
 
 Outputs* fbdActorOutputsOf(std::uint16_t net)
 {
-    Net* found = nullptr;
-    return Nets::instance()->getNet(net, found) ? &found->getOutputs() : nullptr;
+    return Nets::instance()->outputsOf(net);
 }
 
 } // namespace

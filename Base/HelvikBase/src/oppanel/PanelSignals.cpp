@@ -1,6 +1,6 @@
 #include "HelvikBase/oppanel/PanelSignals.h"
 
-#include "HelvikBase/Net.h"
+#include "HelvikBase/Inputs.h"
 #include "HelvikBase/Nets.h"
 
 namespace {
@@ -14,8 +14,8 @@ bool findOnNets(std::int32_t signal, Item*& item, std::int32_t lastNet, Find fin
         return false;
     }
     for (std::int32_t slot = 0; slot <= lastNet; ++slot) {
-        Net* net = nullptr;
-        if (Nets::instance()->getNet(slot, net) && find(net->getInputs(), signal, item)) {
+        Inputs* inputs = Nets::instance()->inputsOf(slot);
+        if (inputs != nullptr && find(*inputs, signal, item)) {
             return true;
         }
     }

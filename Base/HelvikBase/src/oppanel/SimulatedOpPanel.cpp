@@ -1,8 +1,8 @@
 #include "HelvikBase/oppanel/SimulatedOpPanel.h"
 
 #include "Base/keyled/IKeyMapBase.h"
-#include "HelvikBase/Net.h"
 #include "HelvikBase/Nets.h"
+#include "HelvikBase/Outputs.h"
 #include "HelvikBase/SimulatedOutputItem.h"
 #include "ZelBasic/DebugInfo.h"
 #include "ZelGeneral/can/IOpPanel.h"
@@ -121,13 +121,13 @@ void SimulatedOpPanel::addDecoderKey(std::int32_t keyNumber, std::int32_t bitmap
 
 SimulatedDigOutItem* SimulatedOpPanel::findKeyLed(std::int32_t moduleNumber, std::int32_t ledNumber) const
 {
-    Net* central = nullptr;
-    if (!Nets::instance()->getNet(Nets::kCentralNet, central)) {
+    Outputs* central = Nets::instance()->outputsOf(Nets::kCentralNet);
+    if (central == nullptr) {
         DebugInfo::reportAssert(__FILE__, __LINE__);
         return nullptr;
     }
     SimulatedDigOutItem* led = nullptr;
-    if (!central->getOutputs().findDigitalOutputAt(moduleNumber, m_ledChannelBase + ledNumber, led)) {
+    if (!central->findDigitalOutputAt(moduleNumber, m_ledChannelBase + ledNumber, led)) {
         DebugInfo::reportAssertValue(__FILE__, __LINE__, m_ledChannelBase + ledNumber);
         return nullptr;
     }
