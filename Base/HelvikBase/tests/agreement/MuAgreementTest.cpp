@@ -285,12 +285,16 @@ TEST_P(MuAgreementTest, TheSimulatedUnitLightsTheLedsAppSet)
     bus.send((mu::kLedFunction << 7) + variant.node, std::vector<std::uint8_t>(leds.data, leds.data + leds.length));
 
     const std::vector<int> lit = ledsOf(variant);
-    ASSERT_TRUE(helviktest::eventually([&] { return simulatedBool("MU_LEDS", lit.back()); }));
+    // The unit writes the LEDs, then an MU3's flags and shutdown time: the
+    // last item written tells that the whole frame was taken.
+    const bool mu3 = variant.type == VoMu3Type;
+    ASSERT_TRUE(helviktest::eventually(
+        [&] { return mu3 ? simulatedWord("MU_SHUTDOWN_TIME") != 0 : simulatedBool("MU_LEDS", lit.back()); }));
     for (int led = 0; led <= lit.back(); ++led) {
         const bool on = std::find(lit.begin(), lit.end(), led) != lit.end();
         EXPECT_EQ(on, simulatedBool("MU_LEDS", led)) << led;
     }
-    if (variant.type == VoMu3Type) {
+    if (mu3) {
         EXPECT_EQ(mu::kVehicleReadyFlag | mu::kCloseOnLinkRelayModeFlag, simulatedWord("MU_FLAGS"));
         EXPECT_EQ(60, simulatedWord("MU_SHUTDOWN_TIME"));
     }
