@@ -36,14 +36,14 @@ void OsShell::OSH_start()
     ::OSH_start();
 }
 
-std::int32_t OsShell::OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                     std::uint32_t stackSize, void* data, bool startLater)
+std::int32_t OsShell::OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority, StackSize stackSize,
+                                     void* data, bool startLater)
 {
     return ::OSH_createTask(name, entry, priority, stackSize, data, startLater);
 }
 
-std::int32_t OsShell::OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                     std::uint32_t stackSize, void* data)
+std::int32_t OsShell::OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority, StackSize stackSize,
+                                     void* data)
 {
     return ::OSH_createTask(name, entry, priority, stackSize, data, false);
 }

@@ -147,9 +147,10 @@ bool OSH_isInitialised()
     return g_initialised.load();
 }
 
-std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                            std::uint32_t stackSize, void* data, bool startLater)
+std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority taskPriority, StackSize stackSize,
+                            void* data, bool startLater)
 {
+    const std::int32_t priority = static_cast<std::int32_t>(taskPriority);
     ShellLock lock;
     if (!g_initialised.load()) {
         checks::reportShellCheck(checks::kCreateNotInitialised);
@@ -178,7 +179,7 @@ std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t 
     StartRecord* record = new (std::nothrow) StartRecord{entry, data, index, gate, {}, 0};
     pthread_t thread{};
     if (gate == nullptr || record == nullptr || !gate->init() || !record->born.init() ||
-        !createHeldThread(*record, stackSize, thread)) {
+        !createHeldThread(*record, stackSize.bytes, thread)) {
         checks::reportShellCheck(checks::kCreateThread);
         delete record;
         delete gate;

@@ -73,8 +73,9 @@ TEST_F(OsShellFacade, TasksAreHeldUntilStartedOrResumed)
         OSH_Semaphore done = nullptr;
         shell->OSH_createNamedSemaphore(&done, 0, c.name);
         ASSERT_NE(done, nullptr);
-        const std::int32_t task = c.startLater ? shell->OSH_createTask(c.name, signalDone, 30, 0, done, true)
-                                               : shell->OSH_createTask(c.name, signalDone, 30, 0, done);
+        const std::int32_t task = c.startLater
+            ? shell->OSH_createTask(c.name, signalDone, TaskPriority{30}, StackSize{0}, done, true)
+            : shell->OSH_createTask(c.name, signalDone, TaskPriority{30}, StackSize{0}, done);
         ASSERT_GT(task, 0);
         EXPECT_STREQ(shell->OSH_getTaskName(task), c.name);
         EXPECT_FALSE(shell->OSH_waitSemaphoreTimeout(done, 0));

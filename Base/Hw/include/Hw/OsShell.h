@@ -31,11 +31,11 @@ public:
     virtual int OSH_init(const char* applicationName, bool createFolders) = 0;
     virtual void OSH_resumeTask(std::int32_t taskIndex) = 0;
     virtual void OSH_start() = 0;
-    virtual std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                        std::uint32_t stackSize, void* data, bool startLater) = 0;
+    virtual std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority,
+                                        StackSize stackSize, void* data, bool startLater) = 0;
     // Started by OSH_start.
-    virtual std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                        std::uint32_t stackSize, void* data) = 0;
+    virtual std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority,
+                                        StackSize stackSize, void* data) = 0;
     virtual OSH_LocalTime& OSH_getLocalTime(OSH_LocalTime& time) = 0;
     virtual void OSH_setLocalTime(const OSH_LocalTime& time) = 0;
     virtual std::uint32_t OSH_getTickCount() = 0;
@@ -174,10 +174,10 @@ public:
     int OSH_init(const char* applicationName, bool createFolders) override;
     void OSH_resumeTask(std::int32_t taskIndex) override;
     void OSH_start() override;
-    std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                std::uint32_t stackSize, void* data, bool startLater) override;
-    std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                std::uint32_t stackSize, void* data) override;
+    std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority, StackSize stackSize,
+                                void* data, bool startLater) override;
+    std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority, StackSize stackSize,
+                                void* data) override;
     OSH_LocalTime& OSH_getLocalTime(OSH_LocalTime& time) override;
     void OSH_setLocalTime(const OSH_LocalTime& time) override;
     std::uint32_t OSH_getTickCount() override;

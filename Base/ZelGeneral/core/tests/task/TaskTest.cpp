@@ -27,7 +27,7 @@ public:
         : Task(handler, configuration), m_fail(fail)
     {
         if (createThread) {
-            registerTask(OSH_createTask(name, &Task::taskEntry, 20, 16384, this, true));
+            registerTask(OSH_createTask(name, &Task::taskEntry, TaskPriority{20}, StackSize{16384}, this, true));
         }
     }
 

@@ -27,7 +27,8 @@ public:
     bool isBusy() const { return m_busy.load() == kBusy; }
 
 protected:
-    explicit JobThreadState(std::int32_t priority) : m_priority(priority) {}
+    // The priority the task is created with.
+    explicit JobThreadState(TaskPriority priority) : m_priority(static_cast<std::int32_t>(priority)) {}
 
     // On the task's own thread, as its loop begins.
     void enterTask() { m_threadId.store(OSH_getCurrentThreadId()); }

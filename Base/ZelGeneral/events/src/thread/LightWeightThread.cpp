@@ -4,9 +4,8 @@
 
 namespace zel::thread {
 
-LightWeightThread::LightWeightThread(const char* name, std::int32_t priority, std::uint32_t stackSize,
-                                     std::int32_t mailboxCapacity, bool startLater)
-    : m_impl(new detail::LightWeightThreadImpl(name, priority, stackSize, mailboxCapacity, startLater))
+LightWeightThread::LightWeightThread(const char* name, const ProcessSetup& setup, bool startLater)
+    : m_impl(new detail::LightWeightThreadImpl(name, setup, startLater))
 {
 }
 

@@ -4,18 +4,14 @@
 
 namespace zel::thread {
 
-ZelWorkerThread::ZelWorkerThread(std::int32_t processId, std::int32_t instance, std::int32_t priority,
-                                 std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
-                                 bool startLater)
-    : m_impl(new detail::ZelWorkerThreadImpl(processId, instance, priority, stackSize, mailboxSize, name,
-                                             startLater))
+ZelWorkerThread::ZelWorkerThread(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup,
+                                 const char* name, bool startLater)
+    : m_impl(new detail::ZelWorkerThreadImpl(processId, instance, setup, name, startLater))
 {
 }
 
-ZelWorkerThread::ZelWorkerThread(std::int32_t priority, std::uint32_t stackSize, const char* name,
-                                 bool startLater)
-    : m_impl(new detail::ZelWorkerThreadImpl(ProcessIdent::kNoProcess, 0, priority, stackSize, 0, name,
-                                             startLater))
+ZelWorkerThread::ZelWorkerThread(const ProcessSetup& setup, const char* name, bool startLater)
+    : m_impl(new detail::ZelWorkerThreadImpl(ProcessIdent::kNoProcess, 0, setup, name, startLater))
 {
 }
 

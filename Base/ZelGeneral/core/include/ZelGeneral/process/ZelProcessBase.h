@@ -113,7 +113,7 @@ public:
 private:
     static void taskEntry(void* data);
     void threadBody();
-    void createTask(std::int32_t priority, std::uint32_t stackSize, bool startLater);
+    void createTask(TaskPriority priority, StackSize stackSize, bool startLater);
     void enterProcessList();
     ZelMail makeMail() const;
 

@@ -5,7 +5,7 @@
 //     ConsoleTask::ConsoleTask()
 //         : Task(nullptr, SafetyActuationSettings::getConfiguration())
 //     {
-//         registerTask(OSH_createTask("ZelConsoleTask", &Task::taskEntry, 10, 16384, this, false));
+//         registerTask(OSH_createTask("ZelConsoleTask", &Task::taskEntry, TaskPriority::kZelConsoleTask, StackSize{16384}, this, false));
 //     }
 //
 // The thread body follows the thread exception policy: with catching on, an
