@@ -345,17 +345,17 @@ void OsShell::OSH_setQuiet(bool quiet)
     ::OSH_setQuiet(quiet);
 }
 
-void OsShell::OSH_setTaskPriority(std::int32_t taskIndex, std::int32_t priority)
+void OsShell::OSH_setTaskPriority(std::int32_t taskIndex, TaskPriority priority)
 {
     ::OSH_setTaskPriority(taskIndex, priority);
 }
 
-void OsShell::OSH_setOwnPriority(std::int32_t priority)
+void OsShell::OSH_setOwnPriority(TaskPriority priority)
 {
     ::OSH_setOwnPriority(priority);
 }
 
-void OsShell::OSH_setTaskPriorityByName(const char* name, std::int32_t priority)
+void OsShell::OSH_setTaskPriorityByName(const char* name, TaskPriority priority)
 {
     ::OSH_setTaskPriorityByName(name, priority);
 }

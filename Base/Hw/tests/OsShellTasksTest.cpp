@@ -214,16 +214,16 @@ TEST_F(OsShellTasks, PriorityBandsAndStoredPriority)
         {49, OSH_BAND_TIME_CRITICAL},  {63, OSH_BAND_TIME_CRITICAL},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(OSH_getPriorityBand(c.priority), c.band) << c.priority;
+        EXPECT_EQ(OSH_getPriorityBand(TaskPriority{c.priority}), c.band) << c.priority;
     }
     EXPECT_GT(OSH_getBandNice(OSH_BAND_LOWEST), OSH_getBandNice(OSH_BAND_BELOW_NORMAL));
     EXPECT_GT(OSH_getBandNice(OSH_BAND_NORMAL), OSH_getBandNice(OSH_BAND_TIME_CRITICAL));
 
     FailedChecks recorder;
     const std::int32_t index = OSH_createTask("Prio", noWork, TaskPriority{10}, StackSize{0}, nullptr, true);
-    OSH_setTaskPriority(index, 5);
-    OSH_setTaskPriorityByName("Prio", 60);
-    OSH_setTaskPriority(0, 5);
+    OSH_setTaskPriority(index, TaskPriority{5});
+    OSH_setTaskPriorityByName("Prio", TaskPriority{60});
+    OSH_setTaskPriority(0, TaskPriority{5});
     EXPECT_EQ(OSH_getTaskPriority(index), 10);
     EXPECT_EQ(recorder.count(), 0u);
     OSH_resumeTask(index);

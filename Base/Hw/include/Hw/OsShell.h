@@ -106,9 +106,9 @@ public:
     virtual void OSH_getResourceFigures(std::int32_t& freeHandles, std::int32_t& freeObjects,
                                         std::int32_t& freeTypes) = 0;
     virtual void OSH_setQuiet(bool quiet) = 0;
-    virtual void OSH_setTaskPriority(std::int32_t taskIndex, std::int32_t priority) = 0;
-    virtual void OSH_setOwnPriority(std::int32_t priority) = 0;
-    virtual void OSH_setTaskPriorityByName(const char* name, std::int32_t priority) = 0;
+    virtual void OSH_setTaskPriority(std::int32_t taskIndex, TaskPriority priority) = 0;
+    virtual void OSH_setOwnPriority(TaskPriority priority) = 0;
+    virtual void OSH_setTaskPriorityByName(const char* name, TaskPriority priority) = 0;
     virtual OSH_MemoryStatus& OSH_getMemoryStatus(OSH_MemoryStatus& status) = 0;
     // -1, -1 and 100.0 here.
     virtual std::int32_t OSH_reserved5() = 0;
@@ -246,9 +246,9 @@ public:
     void OSH_getResourceFigures(std::int32_t& freeHandles, std::int32_t& freeObjects,
                                 std::int32_t& freeTypes) override;
     void OSH_setQuiet(bool quiet) override;
-    void OSH_setTaskPriority(std::int32_t taskIndex, std::int32_t priority) override;
-    void OSH_setOwnPriority(std::int32_t priority) override;
-    void OSH_setTaskPriorityByName(const char* name, std::int32_t priority) override;
+    void OSH_setTaskPriority(std::int32_t taskIndex, TaskPriority priority) override;
+    void OSH_setOwnPriority(TaskPriority priority) override;
+    void OSH_setTaskPriorityByName(const char* name, TaskPriority priority) override;
     OSH_MemoryStatus& OSH_getMemoryStatus(OSH_MemoryStatus& status) override;
     std::int32_t OSH_reserved5() override;
     std::int32_t OSH_reserved6() override;

@@ -74,15 +74,15 @@ enum OSH_PriorityBand {
     OSH_BAND_ABOVE_NORMAL,  // 39 to 48:  nice -5
     OSH_BAND_TIME_CRITICAL  // 49 and up: nice -10
 };
-OSH_PriorityBand OSH_getPriorityBand(std::int32_t priority);
+OSH_PriorityBand OSH_getPriorityBand(TaskPriority priority);
 int OSH_getBandNice(OSH_PriorityBand band);
 
 // Apply the band of the priority (the stored priority is not changed). Where
 // the process may not lower a nice value, the thread keeps its current one.
-void OSH_setOwnPriority(std::int32_t priority);
-void OSH_setTaskPriority(std::int32_t taskIndex, std::int32_t priority);
+void OSH_setOwnPriority(TaskPriority priority);
+void OSH_setTaskPriority(std::int32_t taskIndex, TaskPriority priority);
 // Every task whose name equals the given one (first 64 characters).
-void OSH_setTaskPriorityByName(const char* name, std::int32_t priority);
+void OSH_setTaskPriorityByName(const char* name, TaskPriority priority);
 
 // One line per task to the sink: "%3d: Name: %s Priority: %ld Id: %#X, %lu"
 // (tabs between the fields when tabbed). A null sink is reported.

@@ -133,7 +133,10 @@ void ZelProcessBase::afterRun()
 
 void ZelProcessBase::resume() { OSH_resumeTask(m_taskIndex); }
 
-void ZelProcessBase::setPriority(std::int32_t priority) { OSH_setTaskPriority(m_taskIndex, priority); }
+void ZelProcessBase::setPriority(TaskPriority priority)
+{
+    OSH_setTaskPriority(m_taskIndex, priority);
+}
 
 void ZelProcessBase::receive(ZelMail& mail) { m_mailbox.receive(mail); }
 

@@ -94,7 +94,7 @@ TEST_F(TaskTest, PriorityBeforeRegistrationDoesNothing)
 {
     FailedChecks checks;
     TestTask task("Unregistered", false, kTaskNotCatching, nullptr, false);
-    task.setPriority(40);
+    task.setPriority(TaskPriority{40});
     EXPECT_TRUE(checks.empty());
     EXPECT_EQ(0, task.getTaskIndex());
 }

@@ -16,7 +16,10 @@ LightWeightThread::~LightWeightThread()
 
 const ZelString& LightWeightThread::getName() const { return m_impl->getName(); }
 bool LightWeightThread::isCurrentThread() const { return m_impl->isCurrentThread(); }
-void LightWeightThread::setPriority(std::int32_t priority) { m_impl->setPriority(priority); }
+void LightWeightThread::setPriority(TaskPriority priority)
+{
+    m_impl->setPriority(priority);
+}
 std::int32_t LightWeightThread::getPriority() const { return m_impl->getPriority(); }
 void LightWeightThread::start() { m_impl->start(); }
 bool LightWeightThread::isBusy() const { return m_impl->isBusy(); }

@@ -57,7 +57,7 @@ LightWeightThreadImpl::~LightWeightThreadImpl()
     OSH_deleteEvent(m_invoke);
 }
 
-void LightWeightThreadImpl::setPriority(std::int32_t priority)
+void LightWeightThreadImpl::setPriority(TaskPriority priority)
 {
     storePriority(priority);
     OSH_setTaskPriority(getTaskIndex(), priority);

@@ -32,7 +32,7 @@ public:
     LightWeightThreadImpl& operator=(const LightWeightThreadImpl&) = delete;
 
     const ZelString& getName() const { return m_name; }
-    void setPriority(std::int32_t priority);
+    void setPriority(TaskPriority priority);
     void start();
     bool waitUntilIdle();
     void execute(IRunnable* r);

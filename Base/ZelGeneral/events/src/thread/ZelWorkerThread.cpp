@@ -22,7 +22,10 @@ ZelWorkerThread::~ZelWorkerThread()
 
 const ZelString& ZelWorkerThread::getName() const { return m_impl->getName(); }
 bool ZelWorkerThread::isCurrentThread() const { return m_impl->isCurrentThread(); }
-void ZelWorkerThread::setPriority(std::int32_t priority) { m_impl->setPriority(priority); }
+void ZelWorkerThread::setPriority(TaskPriority priority)
+{
+    m_impl->setPriority(priority);
+}
 std::int32_t ZelWorkerThread::getPriority() const { return m_impl->getPriority(); }
 void ZelWorkerThread::start() { m_impl->start(); }
 bool ZelWorkerThread::isBusy() const { return m_impl->isBusy(); }

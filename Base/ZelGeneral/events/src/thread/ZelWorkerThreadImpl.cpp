@@ -66,14 +66,15 @@ ZelWorkerThreadImpl::~ZelWorkerThreadImpl()
     OSH_deleteEvent(m_wakeUp);
 }
 
-void ZelWorkerThreadImpl::setPriority(std::int32_t priority)
+void ZelWorkerThreadImpl::setPriority(TaskPriority priority)
 {
     // A pooled thread is given its job's priority for every job; the system
     // call is made only when the value changes.
     std::lock_guard<CriticalSection> guard(m_lock);
     storePriority(priority);
-    if (priority != m_appliedPriority) {
-        m_appliedPriority = priority;
+    const std::int32_t number = static_cast<std::int32_t>(priority);
+    if (number != m_appliedPriority) {
+        m_appliedPriority = number;
         OSH_setTaskPriority(m_taskIndex, priority);
     }
 }

@@ -33,7 +33,7 @@ public:
     ZelWorkerThreadImpl& operator=(const ZelWorkerThreadImpl&) = delete;
 
     const ZelString& getName() const { return m_name; }
-    void setPriority(std::int32_t priority);
+    void setPriority(TaskPriority priority);
     void start();
     void execute(IRunnable* r, zel::events::IEventDispatcher* completionDispatcher);
 

@@ -121,7 +121,7 @@ TEST(LightWeightThreadLifeTest, LockNameAndHeldThreadIsJoinedWhenDestroyed)
         LightWeightThread held("", ProcessSetup{TaskPriority{10}, StackSize{0x8000}, MailboxSize{2}}, true);
         EXPECT_STREQ("LightWeightThreadImpl", held.getLockName());
         EXPECT_FALSE(held.isCurrentThread());
-        held.setPriority(12);
+        held.setPriority(TaskPriority{12});
         EXPECT_EQ(12, held.getPriority());
         held.execute(&job);
     }

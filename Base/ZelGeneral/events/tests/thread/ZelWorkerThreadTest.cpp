@@ -105,7 +105,7 @@ TEST(ZelWorkerThreadLifeTest, HeldWorkerIsNeverCurrentAndIsJoinedWhenDestroyed)
         EXPECT_STREQ("NoName", held.getName().c_str());
         EXPECT_EQ(ProcessIdent::kNoProcess, held.getProcessIdent().getProcessId());
         EXPECT_EQ(nullptr, held.getMailbox());
-        held.setPriority(7);
+        held.setPriority(TaskPriority{7});
         EXPECT_EQ(7, held.getPriority());
         held.execute(&job, nullptr);
     }

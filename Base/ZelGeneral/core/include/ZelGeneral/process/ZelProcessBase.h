@@ -74,7 +74,7 @@ public:
     OSH_Mailbox getMailbox() const { return m_mailbox.getHandle(); }
 
     void resume();
-    void setPriority(std::int32_t priority);
+    void setPriority(TaskPriority priority);
 
     void receive(ZelMail& mail);
     bool receiveTimeout(ZelMail& mail, std::uint32_t milliseconds);

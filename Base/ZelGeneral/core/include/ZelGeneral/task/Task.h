@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "Hw/TaskPriorities.h"
 #include "Hw/os_shell_mailbox.h"
 
 namespace zel::exception {
@@ -48,7 +49,7 @@ public:
     void registerTask(std::int32_t taskIndex);
     std::int32_t getTaskIndex() const { return m_taskIndex; }
     // Nothing before registerTask.
-    void setPriority(std::int32_t priority);
+    void setPriority(TaskPriority priority);
     OSH_Mailbox getMailbox() const { return m_mailbox; }
 
     // The entry every task hands to OSH_createTask, with the task as data.

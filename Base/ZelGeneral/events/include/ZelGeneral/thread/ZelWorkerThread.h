@@ -51,7 +51,7 @@ public:
     // The name given, "NoName" without one.
     const ZelString& getName() const override;
     bool isCurrentThread() const override;
-    void setPriority(std::int32_t priority) override;
+    void setPriority(TaskPriority priority) override;
     std::int32_t getPriority() const override;
     void start() override;
     bool isBusy() const override;
