@@ -97,7 +97,8 @@ void produce(void* argument)
 // the baseline.
 void startProducer(Run<MailboxQueue>& run)
 {
-    const std::int32_t task = OSH_createTask("BenchProducer", produce<MailboxQueue>, 30, 0, &run, true);
+    const std::int32_t task =
+        OSH_createTask("BenchProducer", produce<MailboxQueue>, TaskPriority{30}, StackSize{0}, &run, true);
     OSH_resumeTask(task);
 }
 void startProducer(Run<StdQueue>& run)

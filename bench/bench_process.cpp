@@ -107,7 +107,7 @@ void BM_BareMailboxRoundTrip(benchmark::State& state)
         BareEcho* created = new BareEcho;
         OSH_createMailbox(&created->request, ZelMail::getMailSize(), 8, "BareRequest");
         OSH_createMailbox(&created->reply, ZelMail::getMailSize(), 8, "BareReply");
-        OSH_resumeTask(OSH_createTask("BareEcho", bareEcho, 30, 0x4000, created, true));
+        OSH_resumeTask(OSH_createTask("BareEcho", bareEcho, TaskPriority{30}, StackSize{0x4000}, created, true));
         return created;
     }();
     std::vector<std::int64_t> samples;

@@ -34,7 +34,7 @@ CustomIoEncoder::CustomIoEncoder()
       m_started(false),
       m_configured(false)
 {
-    CanMailbox mailbox(kSetup.mailboxSize, "CustomIoEncoder");
+    CanMailbox mailbox(kSetup.mailboxSize.mails, "CustomIoEncoder");
     setMailbox(mailbox.getHandle());
 }
 

@@ -8,9 +8,7 @@
 
 namespace {
 
-constexpr std::int32_t kStatusPriorityHvk = 5;
-constexpr std::int32_t kUpdatePriorityHvk = 6;
-constexpr std::uint32_t kStatusStackHvk = 16384;
+constexpr StackSize kStatusStackHvk{16384};
 constexpr std::int32_t kStatusReceiveTimeoutHvk = 400;
 constexpr std::int32_t kStatusRequestSizeHvk = 256;
 
@@ -72,7 +70,8 @@ HvkStatusUpdate::HvkStatusUpdate(std::int32_t port, const char* address, std::in
     : Task(nullptr, SafetyActuationSettings::getConfiguration()), m_server(port, address),
       m_idleTimeoutMs(idleTimeoutMs), m_ticks(ticks)
 {
-    registerTask(OSH_createTask("HvkStatusUpdate", &Task::taskEntry, kUpdatePriorityHvk, kStatusStackHvk, this));
+    registerTask(
+        OSH_createTask("HvkStatusUpdate", &Task::taskEntry, TaskPriority::kHvkStatusUpdate, kStatusStackHvk, this));
 }
 
 void HvkStatusUpdate::run()
@@ -95,7 +94,8 @@ HvkStatusSrv::HvkStatusSrv(std::int32_t statusPort, std::int32_t updatePort, con
       m_ticks(ticks),
       m_update(new HvkStatusUpdate(updatePort, address, idleTimeoutMs, ticks))
 {
-    registerTask(OSH_createTask("HvkStatusServer", &Task::taskEntry, kStatusPriorityHvk, kStatusStackHvk, this));
+    registerTask(
+        OSH_createTask("HvkStatusServer", &Task::taskEntry, TaskPriority::kHvkStatusServer, kStatusStackHvk, this));
 }
 
 std::string HvkStatusSrv::replyTo(const char* bytes, std::size_t count, bool ready)

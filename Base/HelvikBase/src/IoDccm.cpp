@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::uint32_t kIoDccmStack = 16384;
+constexpr StackSize kIoDccmStack{16384};
 constexpr std::int32_t kIoDccmBaud = 19200;
 constexpr std::int32_t kIoDccmMaxPayload = 9;
 constexpr std::int32_t kIoDccmSyncTrigger = 2;

@@ -20,7 +20,7 @@ const char kIoDccmChannelsSource[] = "HelvikBase/Source/IoDccmChannels";
 constexpr std::int32_t kDccmFrameRoom = 32;
 constexpr std::int32_t kDccmSyncTrigger = 2;
 constexpr std::int32_t kDccmStartWatchdogMs = 1000;
-constexpr std::uint32_t kDccmOutStack = 0x4000;
+constexpr StackSize kDccmOutStack{0x4000};
 // The DCCM items are registered without a module.
 constexpr std::int32_t kDccmItemsModule = -1;
 

@@ -45,7 +45,7 @@ void SdoConfiguredModule::setOutputBlocks(SdoOutputBlock& first, SdoOutputBlock*
 }
 
 void SdoConfiguredModule::startModule(const char* pattern, std::uint16_t net, std::int32_t typeCode,
-                                      std::int32_t unitIndex, std::int32_t priority)
+                                      std::int32_t unitIndex, TaskPriority priority)
 {
     createTask(pattern, net, typeCode, unitIndex, priority);
     const std::int32_t module = getModuleNumber();

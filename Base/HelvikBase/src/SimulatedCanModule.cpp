@@ -23,7 +23,7 @@ SimulatedCanModule::SimulatedCanModule(const char* source, std::int32_t postLine
 }
 
 void SimulatedCanModule::createTask(const char* pattern, std::uint16_t net, std::int32_t typeCode,
-                                    std::int32_t unitIndex, std::int32_t priority)
+                                    std::int32_t unitIndex, TaskPriority priority)
 {
     char taskName[64];
     std::snprintf(taskName, sizeof taskName, pattern, static_cast<long>(net), static_cast<long>(unitIndex + 1));

@@ -23,7 +23,7 @@ NvRamUpdater::NvRamUpdater(IMemory& nvRam, IMemory& ram, std::unique_ptr<MultiSi
       m_carried(),
       m_carriedOut(0),
       m_flushes(0),
-      m_taskIndex(OSH_createTask("NvRamUpdater", &NvRamUpdater::taskEntry, PRIORITY, STACK_SIZE, this))
+      m_taskIndex(OSH_createTask("NvRamUpdater", &NvRamUpdater::taskEntry, kPriority, kStackSize, this))
 {
 }
 

@@ -36,14 +36,14 @@ void OsShell::OSH_start()
     ::OSH_start();
 }
 
-std::int32_t OsShell::OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                     std::uint32_t stackSize, void* data, bool startLater)
+std::int32_t OsShell::OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority, StackSize stackSize,
+                                     void* data, bool startLater)
 {
     return ::OSH_createTask(name, entry, priority, stackSize, data, startLater);
 }
 
-std::int32_t OsShell::OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                     std::uint32_t stackSize, void* data)
+std::int32_t OsShell::OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority, StackSize stackSize,
+                                     void* data)
 {
     return ::OSH_createTask(name, entry, priority, stackSize, data, false);
 }
@@ -345,17 +345,17 @@ void OsShell::OSH_setQuiet(bool quiet)
     ::OSH_setQuiet(quiet);
 }
 
-void OsShell::OSH_setTaskPriority(std::int32_t taskIndex, std::int32_t priority)
+void OsShell::OSH_setTaskPriority(std::int32_t taskIndex, TaskPriority priority)
 {
     ::OSH_setTaskPriority(taskIndex, priority);
 }
 
-void OsShell::OSH_setOwnPriority(std::int32_t priority)
+void OsShell::OSH_setOwnPriority(TaskPriority priority)
 {
     ::OSH_setOwnPriority(priority);
 }
 
-void OsShell::OSH_setTaskPriorityByName(const char* name, std::int32_t priority)
+void OsShell::OSH_setTaskPriorityByName(const char* name, TaskPriority priority)
 {
     ::OSH_setTaskPriorityByName(name, priority);
 }

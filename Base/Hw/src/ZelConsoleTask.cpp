@@ -14,7 +14,7 @@ ZelConsoleTask::ZelConsoleTask(ZelConsole& console, bool createThread)
 {
     OSH_createMailbox(&m_mailbox, MAIL_SIZE, MAILBOX_SLOTS, "ZelConsoleTaskMbx");
     if (createThread) {
-        m_taskIndex = OSH_createTask("ZelConsoleTask", &ZelConsoleTask::taskEntry, PRIORITY, STACK_SIZE, this);
+        m_taskIndex = OSH_createTask("ZelConsoleTask", &ZelConsoleTask::taskEntry, kPriority, kStackSize, this);
     }
 }
 

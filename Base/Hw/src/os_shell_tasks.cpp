@@ -147,9 +147,10 @@ bool OSH_isInitialised()
     return g_initialised.load();
 }
 
-std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                            std::uint32_t stackSize, void* data, bool startLater)
+std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority taskPriority, StackSize stackSize,
+                            void* data, bool startLater)
 {
+    const std::int32_t priority = static_cast<std::int32_t>(taskPriority);
     ShellLock lock;
     if (!g_initialised.load()) {
         checks::reportShellCheck(checks::kCreateNotInitialised);
@@ -178,7 +179,7 @@ std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t 
     StartRecord* record = new (std::nothrow) StartRecord{entry, data, index, gate, {}, 0};
     pthread_t thread{};
     if (gate == nullptr || record == nullptr || !gate->init() || !record->born.init() ||
-        !createHeldThread(*record, stackSize, thread)) {
+        !createHeldThread(*record, stackSize.bytes, thread)) {
         checks::reportShellCheck(checks::kCreateThread);
         delete record;
         delete gate;
@@ -264,8 +265,9 @@ std::int32_t OSH_getTaskCount()
     return nextFreeTaskIndex() - 1;
 }
 
-OSH_PriorityBand OSH_getPriorityBand(std::int32_t priority)
+OSH_PriorityBand OSH_getPriorityBand(TaskPriority taskPriority)
 {
+    const std::int32_t priority = static_cast<std::int32_t>(taskPriority);
     if (priority <= 9) {
         return OSH_BAND_LOWEST;
     }
@@ -287,14 +289,14 @@ int OSH_getBandNice(OSH_PriorityBand band)
     return kNice[band];
 }
 
-void OSH_setOwnPriority(std::int32_t priority)
+void OSH_setOwnPriority(TaskPriority priority)
 {
     if (!applyNice(currentThreadId(), OSH_getBandNice(OSH_getPriorityBand(priority)))) {
         DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }
 
-void OSH_setTaskPriority(std::int32_t taskIndex, std::int32_t priority)
+void OSH_setTaskPriority(std::int32_t taskIndex, TaskPriority priority)
 {
     if (!isTaskIndex(taskIndex) || taskEntry(taskIndex).ended.load()) {
         return;
@@ -304,7 +306,7 @@ void OSH_setTaskPriority(std::int32_t taskIndex, std::int32_t priority)
     }
 }
 
-void OSH_setTaskPriorityByName(const char* name, std::int32_t priority)
+void OSH_setTaskPriorityByName(const char* name, TaskPriority priority)
 {
     if (name == nullptr) {
         DebugInfo::reportAssert(__FILE__, __LINE__);

@@ -62,21 +62,26 @@ void signalDone(void* data)
     OsShell::instance()->OSH_signalSemaphore(static_cast<OSH_Semaphore>(data));
 }
 
-TEST_F(OsShellFacade, TasksAreHeldUntilStartedOrResumed)
+TEST_F(OsShellFacade, TasksTakeTheirPriorityAndAreHeldUntilStartedOrResumed)
 {
     struct Case {
         const char* name;
         bool startLater;
+        TaskPriority priority;
+        std::int32_t listed;
     };
-    for (const Case c : {Case{"FacadeStarted", false}, Case{"FacadeResumed", true}}) {
+    for (const Case c : {Case{"FacadeStarted", false, TaskPriority::kNvRamUpdater, 5},
+                         Case{"FacadeResumed", true, TaskPriority::kZelConsoleTask, 10}}) {
         SCOPED_TRACE(c.name);
         OSH_Semaphore done = nullptr;
         shell->OSH_createNamedSemaphore(&done, 0, c.name);
         ASSERT_NE(done, nullptr);
-        const std::int32_t task = c.startLater ? shell->OSH_createTask(c.name, signalDone, 30, 0, done, true)
-                                               : shell->OSH_createTask(c.name, signalDone, 30, 0, done);
+        const std::int32_t task = c.startLater
+            ? shell->OSH_createTask(c.name, signalDone, c.priority, StackSize{0}, done, true)
+            : shell->OSH_createTask(c.name, signalDone, c.priority, StackSize{0}, done);
         ASSERT_GT(task, 0);
         EXPECT_STREQ(shell->OSH_getTaskName(task), c.name);
+        EXPECT_EQ(OSH_getTaskPriority(task), c.listed);
         EXPECT_FALSE(shell->OSH_waitSemaphoreTimeout(done, 0));
 
         shell->OSH_start();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,13 +31,13 @@ TEST(OsShellInitDeathTest, TaskBeforeInitAndSecondInitAreReportedAndGoOn)
             FailedChecks recorder;
             OSH_setQuiet(true);
             bool ok = !OSH_isInitialised();
-            ok = ok && OSH_createTask("Early", noWork, 30, 0, nullptr) == 1;
+            ok = ok && OSH_createTask("Early", noWork, TaskPriority{30}, StackSize{0}, nullptr) == 1;
             ok = ok && recorder.hasExactly(kTasksShell, 312) && OSH_getTaskCount() == 1;
             ok = ok && std::string(OSH_getTaskName(1)) == "Early";
             ok = ok && !recorder.hasExactly(kTasksShell, 217);
             ok = ok && OSH_init("HwTests", false) != 0 && OSH_isInitialised();
             ok = ok && OSH_init("HwTests", false) != 0 && recorder.hasExactly(kTasksShell, 217);
-            ok = ok && OSH_createTask("AfterInit", noWork, 30, 0, nullptr) == 2;
+            ok = ok && OSH_createTask("AfterInit", noWork, TaskPriority{30}, StackSize{0}, nullptr) == 2;
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -52,9 +53,9 @@ TEST(OsShellInitDeathTest, TableHoldsTwoHundredNinetyNineTasks)
             FailedChecks recorder;
             bool ok = true;
             for (std::int32_t expected = 1; expected < OSH_MAX_TASKS; ++expected) {
-                ok = ok && OSH_createTask("Filler", noWork, 30, 0, nullptr, true) == expected;
+                ok = ok && OSH_createTask("Filler", noWork, TaskPriority{30}, StackSize{0}, nullptr, true) == expected;
             }
-            ok = ok && OSH_createTask("OneTooMany", noWork, 30, 0, nullptr) == 0;
+            ok = ok && OSH_createTask("OneTooMany", noWork, TaskPriority{30}, StackSize{0}, nullptr) == 0;
             ok = ok && recorder.hasExactly(kTasksShell, 315) && OSH_getTaskCount() == 299;
             ok = ok && std::string(OSH_getTaskName(299)) == "Filler";
             std::_Exit(ok ? 0 : 1);
@@ -86,6 +87,23 @@ void recordStart(void* data)
     OSH_signalSemaphore(arg->log->done);
 }
 
+// The stack the task's own thread runs on, as the thread sees it.
+struct StackSeen {
+    std::size_t bytes = 0;
+    OSH_Semaphore done = nullptr;
+};
+
+void recordStack(void* data)
+{
+    StackSeen* seen = static_cast<StackSeen*>(data);
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+        pthread_attr_getstacksize(&attr, &seen->bytes);
+        pthread_attr_destroy(&attr);
+    }
+    OSH_signalSemaphore(seen->done);
+}
+
 class OsShellTasks : public ::testing::Test {
 protected:
     void SetUp() override { hwtest::ensureShell("HwTests"); }
@@ -98,9 +116,9 @@ TEST_F(OsShellTasks, TasksAreHeldUntilStartAndStartLaterOnesUntilResumed)
     TaskArg a{&log, "a", ""};
     TaskArg b{&log, "b", ""};
     TaskArg later{&log, "later", ""};
-    const std::int32_t ia = OSH_createTask("HeldA", recordStart, 30, 0, &a);
-    const std::int32_t ib = OSH_createTask("HeldB", recordStart, 30, 1024, &b);
-    const std::int32_t il = OSH_createTask("HeldLater", recordStart, 30, 0, &later, true);
+    const std::int32_t ia = OSH_createTask("HeldA", recordStart, TaskPriority{30}, StackSize{0}, &a);
+    const std::int32_t ib = OSH_createTask("HeldB", recordStart, TaskPriority{30}, StackSize{1024}, &b);
+    const std::int32_t il = OSH_createTask("HeldLater", recordStart, TaskPriority{30}, StackSize{0}, &later, true);
     ASSERT_GT(ia, 0);
     EXPECT_EQ(ib, ia + 1);
     EXPECT_EQ(il, ia + 2);
@@ -126,16 +144,42 @@ TEST_F(OsShellTasks, TasksAreHeldUntilStartAndStartLaterOnesUntilResumed)
     OSH_deleteSemaphore(log.done);
 }
 
+// A task runs with its line of the ranking and the stack it is made with;
+// a stack below the shell's least is raised to it.
+TEST_F(OsShellTasks, TheTaskGetsThePriorityAndTheStackItIsMadeWith)
+{
+    const struct {
+        TaskPriority priority;
+        StackSize stack;
+        std::int32_t expectedPriority;
+        std::size_t leastStack;
+    } cases[] = {
+        {TaskPriority::kNvRamUpdater, StackSize{4u * 1024u * 1024u}, 5, 4u * 1024u * 1024u},
+        {TaskPriority::kCanNet + PriorityStep{1}, StackSize{0}, 58, OSH_MIN_STACK_SIZE},
+    };
+    for (const auto& c : cases) {
+        StackSeen seen;
+        OSH_createSemaphore(&seen.done, 0);
+        const std::int32_t index = OSH_createTask("Sized", recordStack, c.priority, c.stack, &seen, true);
+        ASSERT_GT(index, 0);
+        EXPECT_EQ(OSH_getTaskPriority(index), c.expectedPriority);
+        OSH_resumeTask(index);
+        ASSERT_TRUE(OSH_waitSemaphoreTimeout(seen.done, 10000));
+        EXPECT_GE(seen.bytes, c.leastStack) << c.expectedPriority;
+        OSH_deleteSemaphore(seen.done);
+    }
+}
+
 TEST_F(OsShellTasks, NamesAreKeptToSixtyFourCharacters)
 {
     FailedChecks recorder;
     const std::string exact(64, 'x');
-    const std::int32_t ie = OSH_createTask(exact.c_str(), noWork, 30, 0, nullptr, true);
+    const std::int32_t ie = OSH_createTask(exact.c_str(), noWork, TaskPriority{30}, StackSize{0}, nullptr, true);
     EXPECT_EQ(OSH_getTaskName(ie), exact);
     EXPECT_EQ(recorder.count(), 0u);
 
     const std::string longer = std::string(64, 'y') + "z";
-    const std::int32_t il = OSH_createTask(longer.c_str(), noWork, 30, 0, nullptr, true);
+    const std::int32_t il = OSH_createTask(longer.c_str(), noWork, TaskPriority{30}, StackSize{0}, nullptr, true);
     EXPECT_EQ(OSH_getTaskName(il), std::string(64, 'y'));
     EXPECT_TRUE(recorder.hasExactly("os_shell_nt_shared(Process name to long:)", 339));
     EXPECT_TRUE(recorder.hasExactly("os_shell_nt_shared(" + longer + ")", 340));
@@ -154,7 +198,7 @@ TEST_F(OsShellTasks, LookUpsOfNoTask)
     OSH_resumeTask(OSH_getTaskCount() + 1);
     EXPECT_EQ(recorder.count(), 2u);
     EXPECT_TRUE(recorder.hasExactly(kTasksShell, 294));
-    EXPECT_EQ(OSH_createTask("NoEntry", nullptr, 30, 0, nullptr), 0);
+    EXPECT_EQ(OSH_createTask("NoEntry", nullptr, TaskPriority{30}, StackSize{0}, nullptr), 0);
 }
 
 TEST_F(OsShellTasks, PriorityBandsAndStoredPriority)
@@ -170,16 +214,16 @@ TEST_F(OsShellTasks, PriorityBandsAndStoredPriority)
         {49, OSH_BAND_TIME_CRITICAL},  {63, OSH_BAND_TIME_CRITICAL},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(OSH_getPriorityBand(c.priority), c.band) << c.priority;
+        EXPECT_EQ(OSH_getPriorityBand(TaskPriority{c.priority}), c.band) << c.priority;
     }
     EXPECT_GT(OSH_getBandNice(OSH_BAND_LOWEST), OSH_getBandNice(OSH_BAND_BELOW_NORMAL));
     EXPECT_GT(OSH_getBandNice(OSH_BAND_NORMAL), OSH_getBandNice(OSH_BAND_TIME_CRITICAL));
 
     FailedChecks recorder;
-    const std::int32_t index = OSH_createTask("Prio", noWork, 10, 0, nullptr, true);
-    OSH_setTaskPriority(index, 5);
-    OSH_setTaskPriorityByName("Prio", 60);
-    OSH_setTaskPriority(0, 5);
+    const std::int32_t index = OSH_createTask("Prio", noWork, TaskPriority{10}, StackSize{0}, nullptr, true);
+    OSH_setTaskPriority(index, TaskPriority{5});
+    OSH_setTaskPriorityByName("Prio", TaskPriority{60});
+    OSH_setTaskPriority(0, TaskPriority{5});
     EXPECT_EQ(OSH_getTaskPriority(index), 10);
     EXPECT_EQ(recorder.count(), 0u);
     OSH_resumeTask(index);
@@ -187,7 +231,7 @@ TEST_F(OsShellTasks, PriorityBandsAndStoredPriority)
 
 TEST_F(OsShellTasks, ListingsShowEveryTask)
 {
-    const std::int32_t index = OSH_createTask("Listed", noWork, 42, 0, nullptr, true);
+    const std::int32_t index = OSH_createTask("Listed", noWork, TaskPriority{42}, StackSize{0}, nullptr, true);
     hwtest::LineSink tasks(hwtest::LineEnds::kKept);
     OSH_printTasks(&tasks, false);
     ASSERT_EQ(tasks.lines.size(), static_cast<std::size_t>(OSH_getTaskCount()));
@@ -213,7 +257,7 @@ TEST_F(OsShellTasks, ListingsShowEveryTask)
 
 TEST_F(OsShellTasks, StatisticsStopAtTheBufferSize)
 {
-    OSH_createTask("Statistics", noWork, 30, 0, nullptr, true);
+    OSH_createTask("Statistics", noWork, TaskPriority{30}, StackSize{0}, nullptr, true);
     const std::string header = "Name      MStack   TaskSw   CT%\n------------------------------\n";
     char small[64 + 10];
     OSH_getTaskStatistics(small, sizeof small);
@@ -253,7 +297,7 @@ private:
 
 TEST_F(OsShellMessages, StartCountsAndTaskExitIsAnnounced)
 {
-    const std::int32_t index = OSH_createTask("Talker", noWork, 30, 0, nullptr, true);
+    const std::int32_t index = OSH_createTask("Talker", noWork, TaskPriority{30}, StackSize{0}, nullptr, true);
     OSH_start();
     char expected[64];
     std::snprintf(expected, sizeof expected, "Processes = %d, mailboxes = %d",

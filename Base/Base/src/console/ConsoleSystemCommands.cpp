@@ -253,7 +253,7 @@ void BaseConsoleCommander::setTaskPriority(bool byName)
         return;
     }
     if (byName) {
-        OSH_setTaskPriorityByName(getString(0).c_str(), priority);
+        OSH_setTaskPriorityByName(getString(0).c_str(), TaskPriority{priority});
         return;
     }
     std::int32_t task = 0;
@@ -265,7 +265,7 @@ void BaseConsoleCommander::setTaskPriority(bool byName)
         printText("Error: No task %d", static_cast<int>(task));
         return;
     }
-    OSH_setTaskPriority(task, priority);
+    OSH_setTaskPriority(task, TaskPriority{priority});
 }
 
 void BaseConsoleCommander::writeSlotFile(const char* fileName, std::int32_t number)

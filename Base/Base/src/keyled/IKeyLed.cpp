@@ -56,7 +56,8 @@ KeyLedBase* createDriver(std::int32_t type, const ZelList<std::int32_t>& panels)
     case IKeyLed::kKeyLedT2:
         return new KeyLedT2(panels, IOpPanel());
     case IKeyLed::kKeyLedMU: {
-        static zel::can::CanService* const sender = new zel::can::CanService(0, "KeyLedMuCanMbx");
+        static zel::can::CanService* const sender =
+            new zel::can::CanService(MailboxSize{0}, MailboxName{"KeyLedMuCanMbx"});
         return new KeyLedMU(*zel::hw::OsShell::instance(), *sender, nullptr, IOpPanel(), kMuTextRows);
     }
     default:

@@ -5,8 +5,7 @@
 
 namespace {
 
-constexpr std::int32_t kBlinkPriority = 50;
-constexpr std::uint32_t kBlinkStack = 16384;
+constexpr StackSize kBlinkStack{16384};
 
 struct BlinkTask {
     std::function<void(std::int32_t)> step;
@@ -80,7 +79,7 @@ void KeyLedBase::startBlinkTasks(zel::hw::IOsShell& shell, const char* const (&n
 {
     const std::uint32_t periods[] = {1000, 500, 250};
     for (std::int32_t speed = 0; speed < 3; ++speed) {
-        shell.OSH_createTask(names[speed], blink, kBlinkPriority, kBlinkStack,
+        shell.OSH_createTask(names[speed], blink, TaskPriority::kKeyLedBlink, kBlinkStack,
                              new BlinkTask{step, kFlashLow + speed, periods[speed], &shell});
     }
 }

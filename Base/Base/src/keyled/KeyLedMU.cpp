@@ -14,8 +14,7 @@
 namespace {
 
 const char kKeyLedMUSource[] = "Base\\Base\\Source\\KeyLedMU";
-constexpr std::int32_t kMuTaskPriority = 50;
-constexpr std::uint32_t kTextStack = 4096;
+constexpr StackSize kTextStack{4096};
 
 struct KeyLedMuRow {
     KeyLedMU* driver;
@@ -62,7 +61,8 @@ KeyLedMU::KeyLedMU(zel::hw::IOsShell& osShell, zel::can::ICanService& can, ZelDa
         m_osShell.OSH_createNamedSemaphore(&m_rowState[row].writer, 0, "KeyLedMU.Writer");
     }
     for (std::int32_t row = 0; row < m_rows; ++row) {
-        m_osShell.OSH_createTask("KeyLedMUText", textTask, kMuTaskPriority, kTextStack, new KeyLedMuRow{this, row});
+        m_osShell.OSH_createTask("KeyLedMUText", textTask, TaskPriority::kKeyLedMUText, kTextStack,
+                                 new KeyLedMuRow{this, row});
     }
     startBlinkTasks(m_osShell, {"KeyLedMU1", "KeyLedMU2", "KeyLedMU3"},
                     [this](std::int32_t state) { blinkStep(state); });

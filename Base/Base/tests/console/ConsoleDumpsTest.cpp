@@ -243,7 +243,8 @@ TEST(ConsoleDumpsTest, TaskPrioritiesAreSetOnlyFromWholeNumbers)
 {
     basetest::expectChecksPassInOwnProcess([&] {
         consoletest::program();
-        const std::int32_t task = OSH_createTask("ConsolePrioTask", [](void*) {}, 20, 16384, nullptr, true);
+        const std::int32_t task = OSH_createTask(
+            "ConsolePrioTask", [](void*) {}, TaskPriority{20}, StackSize{16384}, nullptr, true);
         ASSERT_GE(task, 1);
         const std::string number = std::to_string(task);
         EXPECT_TRUE(run("settaskprio " + number + " 30").empty());

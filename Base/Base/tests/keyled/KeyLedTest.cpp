@@ -258,10 +258,10 @@ public:
     };
     struct LoopEnd {};
 
-    std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                std::uint32_t stackSize, void* data) override
+    std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority, StackSize stackSize,
+                                void* data) override
     {
-        made.push_back({name, entry, priority, stackSize, data});
+        made.push_back({name, entry, static_cast<std::int32_t>(priority), stackSize.bytes, data});
         return ::OSH_createTask(name, entry, priority, stackSize, data, true);
     }
     void OSH_sleep(std::uint32_t milliseconds) override
@@ -301,8 +301,8 @@ TEST(KeyLedBlinkTest, EachSpeedsTaskSleepsItsHalfPeriodThenStepsItsState)
 // and are counted.
 class TextShell : public zel::hw::OsShell {
 public:
-    std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                std::uint32_t stackSize, void* data) override
+    std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority, StackSize stackSize,
+                                void* data) override
     {
         const std::int32_t index = ::OSH_createTask(name, entry, priority, stackSize, data, true);
         if (std::string(name) == "KeyLedMUText") {

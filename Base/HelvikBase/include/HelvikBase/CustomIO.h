@@ -49,7 +49,7 @@ public:
     static constexpr std::int32_t kFirstRawNode = 100;
     static constexpr ProcessSetup kSetup{TaskPriority::kCustomIO, StackSize{16384}, MailboxSize{200}};
     // The priority of a raw module's task.
-    static constexpr std::int32_t kRawPriority = static_cast<std::int32_t>(TaskPriority::kCustomIORaw);
+    static constexpr TaskPriority kRawPriority = TaskPriority::kCustomIORaw;
 
     // A CANopen node. The heartbeat's time comes from the tick source.
     CustomIO(std::uint16_t net, std::int32_t node, const BitMask128& machineTypeMask, const BitMask128& boomMask,

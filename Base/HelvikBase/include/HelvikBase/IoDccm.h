@@ -24,6 +24,7 @@
 #include "HelvikBase/IoDccmChannels.h"
 #include "HelvikBase/NetModuleType.h"
 #include "HelvikBase/SimulatedModuleHooks.h"
+#include "Hw/TaskSettings.h"
 #include "Hw/ZelMutex.h"
 #include "ZelGeneral/database/ZelDataBase.h"
 #include "ZelGeneral/task/Task.h"
@@ -39,7 +40,7 @@ public:
     // Net::get's failed check for a unit of this type the net lacks, a
     // line of this type's own.
     static void reportMissing(HwUnitNo unit);
-    static constexpr std::int32_t kPriority = 39;
+    static constexpr TaskPriority kPriority = TaskPriority::kIoDccm;
     static constexpr int kBufferSize = 64;
     static constexpr std::int32_t kPortCheck = 1;
     static constexpr std::uint32_t kIdleMs = 500;

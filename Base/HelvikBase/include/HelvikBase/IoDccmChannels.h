@@ -28,6 +28,7 @@
 #include <cstdint>
 
 #include "Base/iomodules/DccmLayout.h"
+#include "Hw/TaskSettings.h"
 #include "Hw/ZelMutex.h"
 #include "Hw/ZelStopWatch.h"
 #include "ZelGeneral/task/Task.h"
@@ -88,7 +89,7 @@ public:
 
 class IoDccmDigitalOut : public Task {
 public:
-    static constexpr std::int32_t kPriority = 20;
+    static constexpr TaskPriority kPriority = TaskPriority::kIoDccmDigitalOut;
     static constexpr std::int32_t kCheckEveryMs = 10;
 
     // The lock is the unit's.

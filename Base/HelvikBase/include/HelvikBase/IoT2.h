@@ -62,7 +62,7 @@ public:
     // Net::get's failed check for a unit of this type the net lacks, a
     // line of this type's own.
     static void reportMissing(HwUnitNo unit);
-    static constexpr std::int32_t kPriority = 39;
+    static constexpr TaskPriority kPriority = TaskPriority::kIoT2;
     static constexpr std::int32_t kOutputWatchdogMs = 500;
     static constexpr std::uint16_t kReplyLength = 7;
 

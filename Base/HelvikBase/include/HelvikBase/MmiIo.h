@@ -36,7 +36,7 @@ public:
     // Net::get's failed check for a unit of this type the net lacks, a
     // line of this type's own.
     static void reportMissing(HwUnitNo unit);
-    static constexpr std::int32_t kPriority = 39;
+    static constexpr TaskPriority kPriority = TaskPriority::kMmiIo;
     static constexpr std::uint16_t kInitObject = mmiio::kInitObject;
     static constexpr std::int32_t kInitSize = 100;
 

@@ -42,7 +42,7 @@ class OperatorUnit : public SyncSupervisedModule, public IMu {
 public:
     static constexpr std::int32_t kTypeCode = mu::kModuleType;
     static constexpr std::int32_t kT2TypeCode = mu::kT2ModuleType;
-    static constexpr std::int32_t kPriority = 40;
+    static constexpr TaskPriority kPriority = TaskPriority::kOperatorUnits;
     // The pause between the input frames of a SYNC.
     static constexpr std::uint32_t kShortPauseMs = 5;
 

@@ -32,7 +32,7 @@ public:
     // Net::get's failed check for a unit of this type the net lacks, a
     // line of this type's own.
     static void reportMissing(HwUnitNo unit);
-    static constexpr std::int32_t kPriority = 39;
+    static constexpr TaskPriority kPriority = TaskPriority::kPowIo;
     static constexpr std::uint16_t kInitObject = powio::kInitObject;
     static constexpr std::int32_t kInitSize = 50;
 

@@ -32,7 +32,7 @@ public:
     // Net::get's failed check for a unit of this type the net lacks, a
     // line of this type's own.
     static void reportMissing(HwUnitNo unit);
-    static constexpr std::int32_t kPriority = 45;
+    static constexpr TaskPriority kPriority = TaskPriority::kResolver;
     static constexpr std::int32_t kSupervisionTime = 200;
 
     Resolver();

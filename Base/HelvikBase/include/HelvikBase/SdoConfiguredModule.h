@@ -48,7 +48,7 @@ protected:
     // Creates the task and sends the first heartbeat; the frames and the
     // SDO server follow.
     void startModule(const char* pattern, std::uint16_t net, std::int32_t typeCode, std::int32_t unitIndex,
-                     std::int32_t priority);
+                     TaskPriority priority);
 
     virtual void applyInitData(const std::uint8_t* record, std::int32_t length) = 0;
     // The input frames of a SYNC (pauses included).

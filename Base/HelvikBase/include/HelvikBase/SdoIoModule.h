@@ -39,7 +39,7 @@ protected:
 
     // Starts the module and its digital input and status frames.
     void startIo(const char* pattern, std::uint16_t net, std::int32_t typeCode, std::int32_t unitIndex,
-                 std::int32_t priority)
+                 TaskPriority priority)
     {
         startModule(pattern, net, typeCode, unitIndex, priority);
         m_digital.start(net, getModuleNumber());

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "HelvikBase/PeripherialModule.h"
+#include "Hw/TaskSettings.h"
 #include "ZelGeneral/can/CanMail.h"
 #include "ZelGeneral/task/Task.h"
 
@@ -28,7 +29,7 @@ class SComItemTable;
 class SimulatedCanModule : public Task, public BasePeripherialModule {
 public:
     static constexpr std::int32_t kMailboxSize = 100;
-    static constexpr std::uint32_t kStackSize = 0x4000;
+    static constexpr StackSize kStackSize{0x4000};
     static constexpr std::uint32_t kReceiveWaitMs = 1000;
     static constexpr std::uint16_t kCommandFunction = 10;
 
@@ -47,7 +48,7 @@ protected:
     // net and the module number of (type code, unit index); registers the
     // mailbox for the module's command frames.
     void createTask(const char* pattern, std::uint16_t net, std::int32_t typeCode, std::int32_t unitIndex,
-                    std::int32_t priority);
+                    TaskPriority priority);
     // Makes the mailbox the receiver of the module's frames of the code.
     void registerFunction(std::uint16_t functionCode);
     // The outputs and the serial items of the module's net (null when the

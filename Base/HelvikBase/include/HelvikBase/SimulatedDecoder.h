@@ -48,7 +48,7 @@ class SimulatedDecoder : public SyncSupervisedModule {
 public:
     using AnalogIn = typename Decoder::AnalogIn;
     static constexpr std::int32_t kTypeCode = Decoder::kModuleType;
-    static constexpr std::int32_t kPriority = 41;
+    static constexpr TaskPriority kPriority = TaskPriority::kSimulatedDecoder;
     static constexpr std::int32_t kOutputWatchdogMs = 500;
     static constexpr std::uint8_t kRequestMessage = 8;
     // Both decoder types' console commands (ConsoleModuleCommands.h).

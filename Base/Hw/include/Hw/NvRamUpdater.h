@@ -20,6 +20,7 @@
 #include "Hw/IMemory.h"
 #include "Hw/MultiSizeMemoryPool.h"
 #include "Hw/ProtectedQueue.h"
+#include "Hw/TaskSettings.h"
 #include "ZelBasic/ZelMutexBase.h"
 
 namespace zel::memory {
@@ -49,8 +50,8 @@ struct NvRamUpdaterMail {
 
 class NvRamUpdater : public INvRamUpdater {
 public:
-    static constexpr std::int32_t PRIORITY = 5;
-    static constexpr std::uint32_t STACK_SIZE = 16384;
+    static constexpr TaskPriority kPriority = TaskPriority::kNvRamUpdater;
+    static constexpr StackSize kStackSize{16384};
 
     // Over the memories (not owned). Creates the task, held until the OS
     // shell starts or resumes it. The RAM copy is read under ramLock (the

@@ -31,11 +31,11 @@ public:
     virtual int OSH_init(const char* applicationName, bool createFolders) = 0;
     virtual void OSH_resumeTask(std::int32_t taskIndex) = 0;
     virtual void OSH_start() = 0;
-    virtual std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                        std::uint32_t stackSize, void* data, bool startLater) = 0;
+    virtual std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority,
+                                        StackSize stackSize, void* data, bool startLater) = 0;
     // Started by OSH_start.
-    virtual std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                        std::uint32_t stackSize, void* data) = 0;
+    virtual std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority,
+                                        StackSize stackSize, void* data) = 0;
     virtual OSH_LocalTime& OSH_getLocalTime(OSH_LocalTime& time) = 0;
     virtual void OSH_setLocalTime(const OSH_LocalTime& time) = 0;
     virtual std::uint32_t OSH_getTickCount() = 0;
@@ -106,9 +106,9 @@ public:
     virtual void OSH_getResourceFigures(std::int32_t& freeHandles, std::int32_t& freeObjects,
                                         std::int32_t& freeTypes) = 0;
     virtual void OSH_setQuiet(bool quiet) = 0;
-    virtual void OSH_setTaskPriority(std::int32_t taskIndex, std::int32_t priority) = 0;
-    virtual void OSH_setOwnPriority(std::int32_t priority) = 0;
-    virtual void OSH_setTaskPriorityByName(const char* name, std::int32_t priority) = 0;
+    virtual void OSH_setTaskPriority(std::int32_t taskIndex, TaskPriority priority) = 0;
+    virtual void OSH_setOwnPriority(TaskPriority priority) = 0;
+    virtual void OSH_setTaskPriorityByName(const char* name, TaskPriority priority) = 0;
     virtual OSH_MemoryStatus& OSH_getMemoryStatus(OSH_MemoryStatus& status) = 0;
     // -1, -1 and 100.0 here.
     virtual std::int32_t OSH_reserved5() = 0;
@@ -174,10 +174,10 @@ public:
     int OSH_init(const char* applicationName, bool createFolders) override;
     void OSH_resumeTask(std::int32_t taskIndex) override;
     void OSH_start() override;
-    std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                std::uint32_t stackSize, void* data, bool startLater) override;
-    std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                                std::uint32_t stackSize, void* data) override;
+    std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority, StackSize stackSize,
+                                void* data, bool startLater) override;
+    std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority, StackSize stackSize,
+                                void* data) override;
     OSH_LocalTime& OSH_getLocalTime(OSH_LocalTime& time) override;
     void OSH_setLocalTime(const OSH_LocalTime& time) override;
     std::uint32_t OSH_getTickCount() override;
@@ -246,9 +246,9 @@ public:
     void OSH_getResourceFigures(std::int32_t& freeHandles, std::int32_t& freeObjects,
                                 std::int32_t& freeTypes) override;
     void OSH_setQuiet(bool quiet) override;
-    void OSH_setTaskPriority(std::int32_t taskIndex, std::int32_t priority) override;
-    void OSH_setOwnPriority(std::int32_t priority) override;
-    void OSH_setTaskPriorityByName(const char* name, std::int32_t priority) override;
+    void OSH_setTaskPriority(std::int32_t taskIndex, TaskPriority priority) override;
+    void OSH_setOwnPriority(TaskPriority priority) override;
+    void OSH_setTaskPriorityByName(const char* name, TaskPriority priority) override;
     OSH_MemoryStatus& OSH_getMemoryStatus(OSH_MemoryStatus& status) override;
     std::int32_t OSH_reserved5() override;
     std::int32_t OSH_reserved6() override;

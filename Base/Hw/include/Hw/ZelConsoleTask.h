@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "Hw/TaskSettings.h"
 #include "Hw/os_shell_mailbox.h"
 
 class ZelConsole;
@@ -15,8 +16,8 @@ class ZelConsoleTask {
 public:
     static constexpr std::int32_t MAIL_SIZE = 310;
     static constexpr std::int32_t MAILBOX_SLOTS = 500;
-    static constexpr std::int32_t PRIORITY = 10;
-    static constexpr std::uint32_t STACK_SIZE = 16384;
+    static constexpr TaskPriority kPriority = TaskPriority::kZelConsoleTask;
+    static constexpr StackSize kStackSize{16384};
 
     // Creates the mailbox and, with createThread, the task (held until the
     // OS shell starts it).

@@ -7,6 +7,9 @@
 //
 // - Names are kept to OSH_MAX_TASK_NAME characters; a longer name is reported
 //   and cut. The thread is named for debuggers with its first 15 characters.
+// - A task is made with its line of the ranking, a TaskPriority, and a
+//   StackSize (Hw/TaskSettings.h), never with bare numbers:
+//       OSH_createTask("NvRamUpdater", &entry, TaskPriority::kNvRamUpdater, StackSize{16384}, this);
 // - Priorities use the 0..63 scale (higher is more urgent) and map to five
 //   bands, applied as nice values where the process may set them; the
 //   priority given at creation is kept in the table for listings.
@@ -17,6 +20,8 @@
 #define HW_OS_SHELL_TASKS_H
 
 #include <cstdint>
+
+#include "Hw/TaskSettings.h"
 
 class ZelText;
 
@@ -40,8 +45,8 @@ bool OSH_isInitialised();
 // full table, a null entry, or when the thread cannot be created. A task
 // created before OSH_init is reported and created all the same. With startLater set, OSH_start leaves the task held and its owner
 // resumes it with OSH_resumeTask.
-std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, std::int32_t priority,
-                            std::uint32_t stackSize, void* data, bool startLater = false);
+std::int32_t OSH_createTask(const char* name, OSH_TaskEntry entry, TaskPriority priority, StackSize stackSize,
+                            void* data, bool startLater = false);
 // Releases every held task created with startLater false. Unless quiet,
 // prints "Processes = %d, mailboxes = %d" first.
 void OSH_start();
@@ -69,15 +74,15 @@ enum OSH_PriorityBand {
     OSH_BAND_ABOVE_NORMAL,  // 39 to 48:  nice -5
     OSH_BAND_TIME_CRITICAL  // 49 and up: nice -10
 };
-OSH_PriorityBand OSH_getPriorityBand(std::int32_t priority);
+OSH_PriorityBand OSH_getPriorityBand(TaskPriority priority);
 int OSH_getBandNice(OSH_PriorityBand band);
 
 // Apply the band of the priority (the stored priority is not changed). Where
 // the process may not lower a nice value, the thread keeps its current one.
-void OSH_setOwnPriority(std::int32_t priority);
-void OSH_setTaskPriority(std::int32_t taskIndex, std::int32_t priority);
+void OSH_setOwnPriority(TaskPriority priority);
+void OSH_setTaskPriority(std::int32_t taskIndex, TaskPriority priority);
 // Every task whose name equals the given one (first 64 characters).
-void OSH_setTaskPriorityByName(const char* name, std::int32_t priority);
+void OSH_setTaskPriorityByName(const char* name, TaskPriority priority);
 
 // One line per task to the sink: "%3d: Name: %s Priority: %ld Id: %#X, %lu"
 // (tabs between the fields when tabbed). A null sink is reported.

@@ -28,10 +28,14 @@ public:
 class QuorNetServiceCreatorImpl : public zel::time::ITimeEventHandler {
 public:
     QuorNetServiceCreatorImpl(zel::time::ITimerService* pTimeService, QuorNetServiceProxy* pQuorNetServiceProxy,
-                              const EndPointIp4& endPoint, int maxPeerCount, int threadPrio,
+                              const EndPointIp4& endPoint, int maxPeerCount, TaskPriority threadPrio,
                               const std::vector<EndPointIp4>& acceptedPeers)
-        : m_timerService(pTimeService), m_proxy(pQuorNetServiceProxy), m_endPoint(endPoint),
-          m_maxPeerCount(maxPeerCount), m_threadPrio(threadPrio), m_acceptedPeers(acceptedPeers)
+        : m_timerService(pTimeService),
+          m_proxy(pQuorNetServiceProxy),
+          m_endPoint(endPoint),
+          m_maxPeerCount(maxPeerCount),
+          m_threadPrio(threadPrio),
+          m_acceptedPeers(acceptedPeers)
     {
         zel::assert::assertNotNull(pTimeService, "pTimeService", kQuorNetServiceCreatorSource, __LINE__);
         zel::assert::assertNotNull(pQuorNetServiceProxy, "pQuorNetServiceProxy", kQuorNetServiceCreatorSource, __LINE__);
@@ -85,13 +89,13 @@ private:
     QuorNetServiceProxy* m_proxy;
     EndPointIp4 m_endPoint;
     int m_maxPeerCount;
-    int m_threadPrio;
+    TaskPriority m_threadPrio;
     std::vector<EndPointIp4> m_acceptedPeers;
 };
 
 QuorNetServiceCreator::QuorNetServiceCreator(zel::time::ITimerService* pTimeService,
                                              QuorNetServiceProxy* pQuorNetServiceProxy, const EndPointIp4& endPoint,
-                                             int maxPeerCount, int threadPrio,
+                                             int maxPeerCount, TaskPriority threadPrio,
                                              const std::vector<EndPointIp4>& acceptedPeers)
     : m_impl(new QuorNetServiceCreatorImpl(pTimeService, pQuorNetServiceProxy, endPoint, maxPeerCount, threadPrio,
                                            acceptedPeers))

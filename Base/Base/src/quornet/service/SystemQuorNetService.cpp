@@ -24,7 +24,6 @@ const char* const kSystemQuorNetServiceSource = "Base/Base/Source/quornet/servic
 constexpr std::int32_t kQuorNetServiceLogicalProcess = -1018;
 constexpr ProcessSetup kQuorNetServiceSetup{TaskPriority::kQuorNetServiceContext, StackSize{16384}, MailboxSize{500}};
 constexpr int kQuorNetServiceMaxPeers = 200;
-constexpr int kQuorNetServiceThreadPrio = 27;
 
 // Never destroyed: the peers and the node manager keep using the proxy on
 // their own contexts until the program ends, and the creator's attempts run
@@ -62,9 +61,9 @@ void SystemQuorNetService::init()
                                                                     kQuorNetServiceSetup, getSystemLog(), true);
     state.context->start();
     state.proxy = std::make_shared<detail::QuorNetServiceProxy>();
-    state.creator = std::make_shared<detail::QuorNetServiceCreator>(
-        state.context->getTimerService(), state.proxy.get(), localEndPoint, kQuorNetServiceMaxPeers,
-        kQuorNetServiceThreadPrio, acceptedPeers);
+    state.creator = std::make_shared<detail::QuorNetServiceCreator>(state.context->getTimerService(), state.proxy.get(),
+                                                                    localEndPoint, kQuorNetServiceMaxPeers,
+                                                                    TaskPriority::kENetWorkerThread, acceptedPeers);
     state.service = state.proxy.get();
     state.initialised.store(true);
 }

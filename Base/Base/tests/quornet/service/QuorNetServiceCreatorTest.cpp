@@ -99,7 +99,7 @@ TEST(QuorNetServiceCreatorTest, RetriesWhileThePortIsTakenThenHandsTheServiceOve
     NullListener listener;
     proxy.addNetListener(&listener);
     {
-        QuorNetServiceCreator creator(&timers, &proxy, endPoint, 200, 27, {});
+        QuorNetServiceCreator creator(&timers, &proxy, endPoint, 200, TaskPriority{27}, {});
         ASSERT_EQ(1u, timers.count());
         EXPECT_EQ(2500, timers.periods()[0]);
         timers.fireAll();
@@ -112,7 +112,8 @@ TEST(QuorNetServiceCreatorTest, RetriesWhileThePortIsTakenThenHandsTheServiceOve
         EXPECT_TRUE(print.contains("Created QuorNet service at " + shown));
         EXPECT_EQ(0u, timers.count());
     }
-    EXPECT_THROW(QuorNetServiceCreator(nullptr, &proxy, endPoint, 200, 27, {}), zel::assert::AssertNotNullFailure);
+    EXPECT_THROW(QuorNetServiceCreator(nullptr, &proxy, endPoint, 200, TaskPriority{27}, {}),
+                 zel::assert::AssertNotNullFailure);
     proxy.removeNetListener(&listener);
 }
 

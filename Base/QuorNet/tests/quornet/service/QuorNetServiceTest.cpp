@@ -181,7 +181,8 @@ public:
 TEST_F(QuorNetServiceTest, APassThatThrowsIsReportedAndTheLoopGoesOn)
 {
     PrintCapture printed;
-    auto thread = std::make_shared<zel::thread::LightWeightThread>("ENetWorkerThread", 27, 0x8000, 300, true);
+    auto thread = std::make_shared<zel::thread::LightWeightThread>(
+        "ENetWorkerThread", ProcessSetup{TaskPriority{27}, StackSize{0x8000}, MailboxSize{300}}, true);
     auto listeners = std::make_shared<NetListenerContainer>();
     ServiceEventProcessor::Config processorConfig;
     processorConfig.spNetListeners = listeners;
@@ -254,7 +255,8 @@ TEST_F(QuorNetServiceTest, ACommandPostedWhileTheWorkerWaitsRunsWithoutWaitingFo
     const std::shared_ptr<ENetHost> host = ownHost(7);
     ASSERT_TRUE(host);
     auto wake = std::make_shared<zel::enet::ENetHostWake>();
-    auto thread = std::make_shared<zel::thread::LightWeightThread>("ENetWorkerThread", 27, 0x8000, 300, true);
+    auto thread = std::make_shared<zel::thread::LightWeightThread>(
+        "ENetWorkerThread", ProcessSetup{TaskPriority{27}, StackSize{0x8000}, MailboxSize{300}}, true);
     auto listeners = std::make_shared<NetListenerContainer>();
     AddedSignal signal;
     listeners->addChangeListener(&signal);

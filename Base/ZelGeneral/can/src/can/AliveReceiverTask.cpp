@@ -19,8 +19,7 @@ AliveReceiverTask::AliveReceiverTask() : AliveReceiverTask(UnitStatusCollection:
 
 AliveReceiverTask::AliveReceiverTask(UnitStatusCollection& collection)
     : UnitStatusReceiver(
-          collection,
-          {CanReceiverTask::TaskName{"AliveReceiverTask"}, kSetup, CanReceiverTask::MailboxName{"AliveReceiverMbx"}},
+          collection, {TaskName{"AliveReceiverTask"}, kSetup, MailboxName{"AliveReceiverMbx"}},
           [](OSH_Mailbox mailbox) { canRegisterReceiverForAllModules(mailbox, kNet, canopen::kHeartbeatFunction); },
           &AliveReceiverTask::take)
 {

@@ -98,7 +98,7 @@ Can::Can(std::uint16_t netNumber, const char* netName, const char* consoleTitle,
       m_loadStart(0),
       m_loadBits(0),
       m_log(mode.extended, logPrefixOf(netNumber, netName), ticks),
-      m_task(taskNameOf(netName).c_str(), kBasePriority + netNumber, kStackSize, [this] { receiveLoop(); }),
+      m_task(taskNameOf(netName).c_str(), taskPriorityOf(netNumber), kStackSize, [this] { receiveLoop(); }),
       m_status(netNumber)
 {
 }

@@ -16,7 +16,7 @@ constexpr std::int32_t kTryReceiveCheck = 95;
 
 } // namespace
 
-CanService::CanService(std::int32_t capacity, const char* mailboxName) : m_mailbox(capacity, mailboxName) {}
+CanService::CanService(MailboxSize capacity, MailboxName mailboxName) : m_mailbox(capacity.mails, mailboxName.text) {}
 
 void CanService::registerReceiver(const CanMailHeader& header)
 {

@@ -26,7 +26,7 @@ std::int32_t statusTaskOf(std::uint16_t netNumber)
     if (task == 0) {
         char name[32];
         std::snprintf(name, sizeof name, "CanStatus_%d", static_cast<int>(netNumber));
-        task = OSH_createTask(name, &statusTaskEntry, CanStatus::kBasePriority + netNumber, CanStatus::kStackSize,
+        task = OSH_createTask(name, &statusTaskEntry, CanStatus::taskPriorityOf(netNumber), CanStatus::kStackSize,
                               nullptr, false);
     }
     return task;

@@ -10,9 +10,7 @@
 EmergencyReceiver::EmergencyReceiver() : EmergencyReceiver(UnitStatusCollection::instance()) {}
 
 EmergencyReceiver::EmergencyReceiver(UnitStatusCollection& collection)
-    : UnitStatusReceiver(collection,
-                         {CanReceiverTask::TaskName{"EmergencyReceiver"}, kSetup,
-                          CanReceiverTask::MailboxName{"EmergencyReceiverMbx"}},
+    : UnitStatusReceiver(collection, {TaskName{"EmergencyReceiver"}, kSetup, MailboxName{"EmergencyReceiverMbx"}},
                          nullptr, &EmergencyReceiver::take)
 {
 }

@@ -12,7 +12,7 @@ GlobalCanServiceFactory* GlobalCanServiceFactory::instance()
 
 std::shared_ptr<CanService> GlobalCanServiceFactory::create(const char* name)
 {
-    return std::make_shared<CanService>(kMailboxMails, name);
+    return std::make_shared<CanService>(kMailboxSize, MailboxName{name});
 }
 
 } // namespace zel::can

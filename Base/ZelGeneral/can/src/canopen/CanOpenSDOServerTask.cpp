@@ -61,7 +61,7 @@ CanOpenSDOServerTask::CanOpenSDOServerTask(std::uint16_t net, std::int32_t ownMo
                                            zel::hw::IOsShell* osShell)
     : m_net(net),
       m_ownModule(ownModule),
-      m_service(kSetup.mailboxSize, mailboxName(net).c_str()),
+      m_service(kSetup.mailboxSize, MailboxName{mailboxName(net).c_str()}),
       m_dictionary(dictionary),
       m_upload(m_service, net, ownModule, database, osShell),
       m_download(m_service, net, ownModule, database, osShell),

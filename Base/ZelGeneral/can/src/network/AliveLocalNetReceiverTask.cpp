@@ -15,8 +15,7 @@ constexpr std::uint8_t kAliveRelayToggleBitOff = 0x7F;
 
 AliveLocalNetReceiverTask::AliveLocalNetReceiverTask()
     : m_receiver(
-          {CanReceiverTask::TaskName{"AliveLocalNetReceiverTask"}, kSetup,
-           CanReceiverTask::MailboxName{"AliveLocalNetReceiverMbx"}},
+          {TaskName{"AliveLocalNetReceiverTask"}, kSetup, MailboxName{"AliveLocalNetReceiverMbx"}},
           [this] {
               m_ownModule = currentModuleNumber();
               canRegisterReceiverForAllModules(m_receiver.getMailbox(), kLocalNet, canopen::kHeartbeatFunction);

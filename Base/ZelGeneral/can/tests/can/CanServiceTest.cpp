@@ -34,7 +34,7 @@ protected:
 
 TEST_F(CanServiceTest, AServiceWithoutMailboxReportsEveryUseAndNeverBlocks)
 {
-    CanService service(0, "NoMailbox");
+    CanService service(MailboxSize{0}, MailboxName{"NoMailbox"});
     FailedChecks checks;
     CanMail mail;
     service.registerReceiver(CanMailHeader(0, 3, false, 5));
@@ -46,7 +46,7 @@ TEST_F(CanServiceTest, AServiceWithoutMailboxReportsEveryUseAndNeverBlocks)
         EXPECT_TRUE(checks.contains(check)) << check;
     }
     // Nothing was registered: the identifier is free.
-    CanService other(4, "Other");
+    CanService other(MailboxSize{4}, MailboxName{"Other"});
     other.registerReceiver(CanMailHeader(0, 3, false, 5));
     m_peer.send(0x1A1);
     EXPECT_TRUE(other.receiveTimeout(mail, 5000));
@@ -54,7 +54,7 @@ TEST_F(CanServiceTest, AServiceWithoutMailboxReportsEveryUseAndNeverBlocks)
 
 TEST_F(CanServiceTest, ReceiveWithTimeOutWaitsForTheNextMail)
 {
-    CanService service(4, "TimedService");
+    CanService service(MailboxSize{4}, MailboxName{"TimedService"});
     service.registerReceiver(CanMailHeader(0, 3, false, 5));
     CanMail mail;
     EXPECT_FALSE(service.receiveTimeout(mail, 100));

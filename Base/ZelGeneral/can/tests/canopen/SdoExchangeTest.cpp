@@ -62,7 +62,7 @@ std::string exchangePattern(std::size_t size)
 // A CAN service that keeps the time-outs of its waits for a mail.
 class SdoRecordedWaits : public zel::can::CanService {
 public:
-    SdoRecordedWaits() : CanService(200, "SdoRecordedWaits") {}
+    SdoRecordedWaits() : CanService(MailboxSize{200}, MailboxName{"SdoRecordedWaits"}) {}
     bool receiveTimeout(CanMail& mail, std::uint32_t milliseconds) override
     {
         waits.push_back(milliseconds);

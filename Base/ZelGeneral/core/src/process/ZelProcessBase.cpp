@@ -48,7 +48,7 @@ ZelProcessBase::ZelProcessBase(std::int32_t processId, std::int32_t instance, co
                                const char* name, zel::exception::IExceptionHandler* handler, bool startLater,
                                const zel::exception::ISafetyActuationConfiguration& configuration)
     : m_ident(),
-      m_mailbox(setup.mailboxSize, name),
+      m_mailbox(setup.mailboxSize.mails, name),
       m_taskIndex(0),
       m_name(processNameOrDefault(name)),
       m_subscriptions(),
@@ -87,7 +87,7 @@ ZelProcessBase::ZelProcessBase(const ProcessSetup& setup, const char* name, zel:
 
 ZelProcessBase::~ZelProcessBase() = default;
 
-void ZelProcessBase::createTask(std::int32_t priority, std::uint32_t stackSize, bool startLater)
+void ZelProcessBase::createTask(TaskPriority priority, StackSize stackSize, bool startLater)
 {
     m_taskIndex = OSH_createTask(m_name.c_str(), &ZelProcessBase::taskEntry, priority, stackSize, this, startLater);
 }
@@ -133,7 +133,10 @@ void ZelProcessBase::afterRun()
 
 void ZelProcessBase::resume() { OSH_resumeTask(m_taskIndex); }
 
-void ZelProcessBase::setPriority(std::int32_t priority) { OSH_setTaskPriority(m_taskIndex, priority); }
+void ZelProcessBase::setPriority(TaskPriority priority)
+{
+    OSH_setTaskPriority(m_taskIndex, priority);
+}
 
 void ZelProcessBase::receive(ZelMail& mail) { m_mailbox.receive(mail); }
 

@@ -9,9 +9,12 @@ constexpr std::uint32_t kEndPollMs = 1;
 
 } // namespace
 
-StoppableTask::StoppableTask(const char* name, std::int32_t priority, std::uint32_t stackSize,
-                             std::function<void()> body)
-    : m_body(std::move(body)), m_stopping(false), m_ended(false), m_stopped(false), m_taskIndex(0)
+StoppableTask::StoppableTask(const char* name, TaskPriority priority, StackSize stackSize, std::function<void()> body)
+    : m_body(std::move(body)),
+      m_stopping(false),
+      m_ended(false),
+      m_stopped(false),
+      m_taskIndex(0)
 {
     m_taskIndex = OSH_createTask(name, &StoppableTask::entry, priority, stackSize, this, false);
 }

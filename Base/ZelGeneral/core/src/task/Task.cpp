@@ -71,7 +71,7 @@ void Task::registerTask(std::int32_t taskIndex)
     lock.tasks()[taskIndex] = this;
 }
 
-void Task::setPriority(std::int32_t priority)
+void Task::setPriority(TaskPriority priority)
 {
     if (m_taskIndex != 0) {
         OSH_setTaskPriority(m_taskIndex, priority);

@@ -27,7 +27,7 @@ public:
         : Task(handler, configuration), m_fail(fail)
     {
         if (createThread) {
-            registerTask(OSH_createTask(name, &Task::taskEntry, 20, 16384, this, true));
+            registerTask(OSH_createTask(name, &Task::taskEntry, TaskPriority{20}, StackSize{16384}, this, true));
         }
     }
 
@@ -94,7 +94,7 @@ TEST_F(TaskTest, PriorityBeforeRegistrationDoesNothing)
 {
     FailedChecks checks;
     TestTask task("Unregistered", false, kTaskNotCatching, nullptr, false);
-    task.setPriority(40);
+    task.setPriority(TaskPriority{40});
     EXPECT_TRUE(checks.empty());
     EXPECT_EQ(0, task.getTaskIndex());
 }

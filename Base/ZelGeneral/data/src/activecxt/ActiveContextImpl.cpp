@@ -6,14 +6,12 @@
 
 namespace zel::activecxt::detail {
 
-ActiveContextImpl::ActiveContextImpl(const char* name, const ProcessIdent& ident, std::int32_t priority,
-                                     std::int32_t stackSize, std::int32_t mailboxSize,
+ActiveContextImpl::ActiveContextImpl(const char* name, const ProcessIdent& ident, const ProcessSetup& setup,
                                      zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                                      zel::thread::IZelTimerFactory* timerFactory)
     : m_memoryPool(makeContextPool()),
-      m_thread(std::make_shared<zel::thread::ZelWorkerThread>(ident.getProcessId(), ident.getInstance(), priority,
-                                                              static_cast<std::uint32_t>(stackSize), mailboxSize,
-                                                              name, !startsWithSystem)),
+      m_thread(std::make_shared<zel::thread::ZelWorkerThread>(ident.getProcessId(), ident.getInstance(), setup, name,
+                                                              !startsWithSystem)),
       m_threadOffice(new WorkerThreadPostOffice(m_thread->getMailbox(), m_thread->getProcessIdent())),
       m_services(*m_thread, *m_threadOffice, m_thread->getProcessIdent(), m_memoryPool, eventLogGroup, timerFactory),
       m_startsWithSystem(startsWithSystem),

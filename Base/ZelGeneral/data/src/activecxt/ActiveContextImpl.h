@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "ZelBasic/IMemoryPool.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/thread/IRunnable.h"
 #include "ZelGeneral/thread/WorkerThreadPostOffice.h"
 #include "ZelGeneral/thread/ZelWorkerThread.h"
@@ -21,8 +22,8 @@ namespace zel::activecxt::detail {
 
 class ActiveContextImpl : public zel::thread::IRunnable {
 public:
-    ActiveContextImpl(const char* name, const ProcessIdent& ident, std::int32_t priority, std::int32_t stackSize,
-                      std::int32_t mailboxSize, zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
+    ActiveContextImpl(const char* name, const ProcessIdent& ident, const ProcessSetup& setup,
+                      zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                       zel::thread::IZelTimerFactory* timerFactory);
     ~ActiveContextImpl() override;
     ActiveContextImpl(const ActiveContextImpl&) = delete;

@@ -22,15 +22,11 @@ boost::intrusive_ptr<zel::events::Event> phaseEvent()
 
 } // namespace
 
-ActiveSyncContextImpl::ActiveSyncContextImpl(const char* name, const ProcessIdent& ident, std::int32_t priority,
-                                             std::int32_t stackSize, std::int32_t mailboxSize,
+ActiveSyncContextImpl::ActiveSyncContextImpl(const char* name, const ProcessIdent& ident, const ProcessSetup& setup,
                                              zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                                              zel::thread::IZelTimerFactory* timerFactory)
-    : m_thread(std::make_shared<zel::thread::ZelSyncWorkerThread>(
-          ident.getProcessId(), ident.getInstance(),
-          ProcessSetup{static_cast<TaskPriority>(priority), StackSize{static_cast<std::uint32_t>(stackSize)},
-                       MailboxSize{mailboxSize}},
-          name, kSyncGroup, !startsWithSystem)),
+    : m_thread(std::make_shared<zel::thread::ZelSyncWorkerThread>(ident.getProcessId(), ident.getInstance(), setup,
+                                                                  name, kSyncGroup, !startsWithSystem)),
       m_services(*m_thread, *m_thread->getPostOffice(), ident, makeContextPool(), eventLogGroup, timerFactory),
       m_startsWithSystem(startsWithSystem)
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/thread/ISyncRunnable.h"
 #include "ZelGeneral/thread/ZelSyncWorkerThread.h"
 #include "activecxt/ContextParts.h"
@@ -16,9 +17,9 @@ namespace zel::activecxt::detail {
 
 class ActiveSyncContextImpl : public zel::thread::ISyncRunnable {
 public:
-    ActiveSyncContextImpl(const char* name, const ProcessIdent& ident, std::int32_t priority,
-                          std::int32_t stackSize, std::int32_t mailboxSize, zel::datapoint::IGroup* eventLogGroup,
-                          bool startsWithSystem, zel::thread::IZelTimerFactory* timerFactory);
+    ActiveSyncContextImpl(const char* name, const ProcessIdent& ident, const ProcessSetup& setup,
+                          zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
+                          zel::thread::IZelTimerFactory* timerFactory);
     ~ActiveSyncContextImpl() override;
     ActiveSyncContextImpl(const ActiveSyncContextImpl&) = delete;
     ActiveSyncContextImpl& operator=(const ActiveSyncContextImpl&) = delete;

@@ -19,8 +19,7 @@ template <class Interface, class Impl>
 ContextHandle<Interface, Impl>::ContextHandle(const char* name, const ProcessIdent& ident, const ProcessSetup& setup,
                                               zel::datapoint::IGroup* eventLogGroup, bool startsWithSystem,
                                               zel::thread::IZelTimerFactory* timerFactory)
-    : m_impl(new Impl(name, ident, setup.priority, static_cast<std::int32_t>(setup.stackSize), setup.mailboxSize,
-                      eventLogGroup, startsWithSystem, timerFactory))
+    : m_impl(new Impl(name, ident, setup, eventLogGroup, startsWithSystem, timerFactory))
 {
 }
 

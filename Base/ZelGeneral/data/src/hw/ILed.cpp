@@ -15,8 +15,7 @@
 
 namespace {
 
-constexpr std::int32_t kLedPriority = 61;
-constexpr std::uint32_t kLedStackSize = 16384;
+constexpr StackSize kLedStackSize{16384};
 constexpr std::int32_t kMailboxSlots = 100;
 
 // The LED task: its mailbox, the semaphore that confirms the stop and the
@@ -27,7 +26,7 @@ public:
     {
         OSH_createNamedMailbox(&m_mailbox, static_cast<std::int32_t>(sizeof(std::int32_t)), kMailboxSlots, "LedMbx",
                                nullptr);
-        if (OSH_createTask("LedProcess", &LedTask::entry, kLedPriority, kLedStackSize, this) == 0) {
+        if (OSH_createTask("LedProcess", &LedTask::entry, TaskPriority::kLedProcess, kLedStackSize, this) == 0) {
             DebugInfo::reportAssert(__FILE__, __LINE__);
             m_stopped.signal();
         }

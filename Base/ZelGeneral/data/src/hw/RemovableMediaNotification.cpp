@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr std::int32_t kMediaPriority = 30;
-constexpr std::uint32_t kMediaStackSize = 16384;
+constexpr StackSize kMediaStackSize{16384};
 constexpr std::int32_t kSlots = 10;
 
 } // namespace
@@ -26,7 +25,8 @@ RemovableMediaNotification::RemovableMediaNotification()
 {
     OSH_createNamedMailbox(&m_mailbox, static_cast<std::int32_t>(sizeof(Notification)), kSlots,
                            "RemDriveNotifyMbx", nullptr);
-    if (OSH_createTask("RemDriveNotifyTask", &RemovableMediaNotification::entry, kMediaPriority, kMediaStackSize, this) == 0) {
+    if (OSH_createTask("RemDriveNotifyTask", &RemovableMediaNotification::entry,
+                       TaskPriority::kRemovableMediaNotification, kMediaStackSize, this) == 0) {
         DebugInfo::reportAssert(__FILE__, __LINE__);
     }
 }

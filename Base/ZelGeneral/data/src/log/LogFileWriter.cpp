@@ -11,11 +11,6 @@
 
 namespace zel::log::detail {
 
-namespace {
-// The priority of a writing run: the lowest band of the OS shell.
-constexpr std::int32_t kWriterPriority = 1;
-} // namespace
-
 LogFileWriter::WriterTask::WriterTask(const boost::shared_ptr<IFileWriter>& fileWriter,
                                       zel::events::IEventService* eventService)
     : m_pFileWriter(fileWriter), m_pEventService(eventService)
@@ -82,7 +77,8 @@ void LogFileWriter::start()
     m_pThread = thread;
     m_busy = true;
     try {
-        thread->setPriority(kWriterPriority);
+        // A writing run takes the lowest band of the OS shell.
+        thread->setPriority(TaskPriority::kLogFileWriter);
         thread->execute(&m_task, m_pEventService);
     } catch (...) {
         m_pThread = nullptr;

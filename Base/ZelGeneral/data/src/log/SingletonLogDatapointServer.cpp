@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Hw/TaskPriorities.h"
 #include "ZelBasic/AssertionFailure.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/activecxt/ActiveContext.h"
@@ -12,7 +13,6 @@
 #include "ZelGeneral/log/detail/GroupImpl.h"
 #include "ZelGeneral/log/detail/LogDatapointServer.h"
 #include "ZelGeneral/log/detail/LogGroupConfig.h"
-#include "ZelGeneral/process/TaskPriorities.h"
 
 namespace zel::log {
 

@@ -1,9 +1,9 @@
 #include "ZelGeneral/log/SingletonLogService.h"
 
+#include "Hw/TaskPriorities.h"
 #include "ZelBasic/Exceptions.h"
 #include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/InstalledProcessIdent.h"
-#include "ZelGeneral/process/TaskPriorities.h"
 
 namespace zel::log {
 

@@ -205,7 +205,7 @@ public:
     explicit InlineThread(grouptest::QueueEventService& service) : m_service(service) {}
     const ZelString& getName() const override { return m_name; }
     bool isCurrentThread() const override { return true; }
-    void setPriority(std::int32_t priority) override { m_priority = priority; }
+    void setPriority(TaskPriority priority) override { m_priority = static_cast<std::int32_t>(priority); }
     std::int32_t getPriority() const override { return m_priority; }
     void start() override {}
     bool isBusy() const override { return false; }

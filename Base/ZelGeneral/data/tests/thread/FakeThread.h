@@ -17,7 +17,7 @@ public:
 
     const ZelString& getName() const override { return m_name; }
     bool isCurrentThread() const override { return current; }
-    void setPriority(std::int32_t /*priority*/) override {}
+    void setPriority(TaskPriority /*priority*/) override {}
     std::int32_t getPriority() const override { return 0; }
     void start() override {}
 

@@ -361,7 +361,8 @@ private:
         m_running.push_back(job);
         m_runningCount.store(static_cast<std::int32_t>(m_running.size()));
         job->worker = worker;
-        worker->setPriority(job->priority);
+        // A job runs at its own priority, on the 0..63 scale of the tasks.
+        worker->setPriority(TaskPriority{job->priority});
         m_completions.expect();
         try {
             worker->execute(job.get(), &m_completions);

@@ -27,11 +27,12 @@ public:
     bool isBusy() const { return m_busy.load() == kBusy; }
 
 protected:
-    explicit JobThreadState(std::int32_t priority) : m_priority(priority) {}
+    // The priority the task is created with.
+    explicit JobThreadState(TaskPriority priority) : m_priority(static_cast<std::int32_t>(priority)) {}
 
     // On the task's own thread, as its loop begins.
     void enterTask() { m_threadId.store(OSH_getCurrentThreadId()); }
-    void storePriority(std::int32_t priority) { m_priority.store(priority); }
+    void storePriority(TaskPriority priority) { m_priority.store(static_cast<std::int32_t>(priority)); }
     void setBusy(bool busy) { m_busy.exchange(busy ? kBusy : 0); }
 
     // Whether the loop is to end after the job it woke up for.

@@ -4,9 +4,8 @@
 
 namespace zel::thread {
 
-LightWeightThread::LightWeightThread(const char* name, std::int32_t priority, std::uint32_t stackSize,
-                                     std::int32_t mailboxCapacity, bool startLater)
-    : m_impl(new detail::LightWeightThreadImpl(name, priority, stackSize, mailboxCapacity, startLater))
+LightWeightThread::LightWeightThread(const char* name, const ProcessSetup& setup, bool startLater)
+    : m_impl(new detail::LightWeightThreadImpl(name, setup, startLater))
 {
 }
 
@@ -17,7 +16,10 @@ LightWeightThread::~LightWeightThread()
 
 const ZelString& LightWeightThread::getName() const { return m_impl->getName(); }
 bool LightWeightThread::isCurrentThread() const { return m_impl->isCurrentThread(); }
-void LightWeightThread::setPriority(std::int32_t priority) { m_impl->setPriority(priority); }
+void LightWeightThread::setPriority(TaskPriority priority)
+{
+    m_impl->setPriority(priority);
+}
 std::int32_t LightWeightThread::getPriority() const { return m_impl->getPriority(); }
 void LightWeightThread::start() { m_impl->start(); }
 bool LightWeightThread::isBusy() const { return m_impl->isBusy(); }

@@ -28,10 +28,9 @@ std::string lockNameFor(const char* name)
 
 } // namespace
 
-LightWeightThreadImpl::LightWeightThreadImpl(const char* name, std::int32_t priority, std::uint32_t stackSize,
-                                             std::int32_t mailboxCapacity, bool startLater)
+LightWeightThreadImpl::LightWeightThreadImpl(const char* name, const ProcessSetup& setup, bool startLater)
     : Task(nullptr, SafetyActuationSettings::getConfiguration()),
-      JobThreadState(priority),
+      JobThreadState(setup.priority),
       m_mailbox(nullptr),
       m_name(textOrEmpty(name)),
       m_lockName(lockNameFor(name)),
@@ -44,10 +43,10 @@ LightWeightThreadImpl::LightWeightThreadImpl(const char* name, std::int32_t prio
     OSH_createEvent(&m_invoke);
     OSH_createEvent(&m_executed);
     OSH_createEvent(&m_ended);
-    OSH_createMailbox(&m_mailbox, ZelMail::kMailSize, mailboxCapacity, m_name.c_str());
+    OSH_createMailbox(&m_mailbox, ZelMail::kMailSize, setup.mailboxSize.mails, m_name.c_str());
     OSH_resetEvent(m_invoke);
     OSH_resetEvent(m_executed);
-    registerTask(OSH_createTask(m_name.c_str(), &Task::taskEntry, priority, stackSize, this, startLater));
+    registerTask(OSH_createTask(m_name.c_str(), &Task::taskEntry, setup.priority, setup.stackSize, this, startLater));
 }
 
 LightWeightThreadImpl::~LightWeightThreadImpl()
@@ -58,7 +57,7 @@ LightWeightThreadImpl::~LightWeightThreadImpl()
     OSH_deleteEvent(m_invoke);
 }
 
-void LightWeightThreadImpl::setPriority(std::int32_t priority)
+void LightWeightThreadImpl::setPriority(TaskPriority priority)
 {
     storePriority(priority);
     OSH_setTaskPriority(getTaskIndex(), priority);

@@ -13,6 +13,7 @@
 #include "JobThreadState.h"
 #include "ZelBasic/CriticalSection.h"
 #include "ZelBasic/ZelString.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/Task.h"
 
 class ZelMail;
@@ -25,14 +26,13 @@ namespace detail {
 
 class LightWeightThreadImpl : public Task, public JobThreadState {
 public:
-    LightWeightThreadImpl(const char* name, std::int32_t priority, std::uint32_t stackSize,
-                          std::int32_t mailboxCapacity, bool startLater);
+    LightWeightThreadImpl(const char* name, const ProcessSetup& setup, bool startLater);
     ~LightWeightThreadImpl() override;
     LightWeightThreadImpl(const LightWeightThreadImpl&) = delete;
     LightWeightThreadImpl& operator=(const LightWeightThreadImpl&) = delete;
 
     const ZelString& getName() const { return m_name; }
-    void setPriority(std::int32_t priority);
+    void setPriority(TaskPriority priority);
     void start();
     bool waitUntilIdle();
     void execute(IRunnable* r);

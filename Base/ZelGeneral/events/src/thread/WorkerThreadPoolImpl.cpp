@@ -6,8 +6,7 @@ namespace zel::thread {
 
 namespace {
 
-constexpr std::int32_t kThreadPriority = 5;
-constexpr std::uint32_t kThreadStackSize = 0x10000;
+constexpr ProcessSetup kThreadSetup{TaskPriority::kWorkerThreadPool, StackSize{0x10000}};
 
 } // namespace
 
@@ -20,7 +19,7 @@ boost::shared_ptr<IWorkerThread> WorkerThreadCreationPolicy::create()
 {
     // Held at creation and released here: a thread made after the OS shell
     // has started would otherwise never run.
-    boost::shared_ptr<IWorkerThread> thread(new ZelWorkerThread(kThreadPriority, kThreadStackSize, m_name.c_str(), true),
+    boost::shared_ptr<IWorkerThread> thread(new ZelWorkerThread(kThreadSetup, m_name.c_str(), true),
                                             zel::memory::detail::PoolItemDeleter<WorkerThreadCreationPolicy>(*this));
     thread->start();
     return thread;

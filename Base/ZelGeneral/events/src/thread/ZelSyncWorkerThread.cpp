@@ -23,7 +23,10 @@ ZelSyncWorkerThread::~ZelSyncWorkerThread()
 
 const ZelString& ZelSyncWorkerThread::getName() const { return m_impl->getName(); }
 bool ZelSyncWorkerThread::isCurrentThread() const { return m_impl->isCurrentThread(); }
-void ZelSyncWorkerThread::setPriority(std::int32_t priority) { m_impl->setPriority(priority); }
+void ZelSyncWorkerThread::setPriority(TaskPriority priority)
+{
+    m_impl->setPriority(priority);
+}
 std::int32_t ZelSyncWorkerThread::getPriority() const { return m_impl->getPriority(); }
 void ZelSyncWorkerThread::start() { m_impl->resume(); }
 std::int32_t ZelSyncWorkerThread::getCycleTime() const { return m_impl->getCycleTime(); }

@@ -28,7 +28,7 @@ ZelSyncWorkerThreadImpl::ZelSyncWorkerThreadImpl(std::int32_t processId, std::in
 {
 }
 
-void ZelSyncWorkerThreadImpl::setPriority(std::int32_t priority)
+void ZelSyncWorkerThreadImpl::setPriority(TaskPriority priority)
 {
     storePriority(priority);
     SyncProcess::setPriority(priority);

@@ -22,7 +22,7 @@ public:
     ZelSyncWorkerThreadImpl(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup, const char* name,
                             std::int32_t syncGroup, bool startLater);
 
-    void setPriority(std::int32_t priority);
+    void setPriority(TaskPriority priority);
     std::int32_t getCycleTime() const;
     void execute(ISyncRunnable* r);
     void cancel();

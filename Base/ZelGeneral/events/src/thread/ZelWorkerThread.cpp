@@ -4,18 +4,14 @@
 
 namespace zel::thread {
 
-ZelWorkerThread::ZelWorkerThread(std::int32_t processId, std::int32_t instance, std::int32_t priority,
-                                 std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
-                                 bool startLater)
-    : m_impl(new detail::ZelWorkerThreadImpl(processId, instance, priority, stackSize, mailboxSize, name,
-                                             startLater))
+ZelWorkerThread::ZelWorkerThread(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup,
+                                 const char* name, bool startLater)
+    : m_impl(new detail::ZelWorkerThreadImpl(processId, instance, setup, name, startLater))
 {
 }
 
-ZelWorkerThread::ZelWorkerThread(std::int32_t priority, std::uint32_t stackSize, const char* name,
-                                 bool startLater)
-    : m_impl(new detail::ZelWorkerThreadImpl(ProcessIdent::kNoProcess, 0, priority, stackSize, 0, name,
-                                             startLater))
+ZelWorkerThread::ZelWorkerThread(const ProcessSetup& setup, const char* name, bool startLater)
+    : m_impl(new detail::ZelWorkerThreadImpl(ProcessIdent::kNoProcess, 0, setup, name, startLater))
 {
 }
 
@@ -26,7 +22,10 @@ ZelWorkerThread::~ZelWorkerThread()
 
 const ZelString& ZelWorkerThread::getName() const { return m_impl->getName(); }
 bool ZelWorkerThread::isCurrentThread() const { return m_impl->isCurrentThread(); }
-void ZelWorkerThread::setPriority(std::int32_t priority) { m_impl->setPriority(priority); }
+void ZelWorkerThread::setPriority(TaskPriority priority)
+{
+    m_impl->setPriority(priority);
+}
 std::int32_t ZelWorkerThread::getPriority() const { return m_impl->getPriority(); }
 void ZelWorkerThread::start() { m_impl->start(); }
 bool ZelWorkerThread::isBusy() const { return m_impl->isBusy(); }

@@ -36,12 +36,11 @@ ProcessIdent identity(std::int32_t processId, std::int32_t instance)
 
 } // namespace
 
-ZelWorkerThreadImpl::ZelWorkerThreadImpl(std::int32_t processId, std::int32_t instance, std::int32_t priority,
-                                         std::uint32_t stackSize, std::int32_t mailboxSize, const char* name,
-                                         bool startLater)
-    : JobThreadState(priority),
+ZelWorkerThreadImpl::ZelWorkerThreadImpl(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup,
+                                         const char* name, bool startLater)
+    : JobThreadState(setup.priority),
       m_name(threadNameOrDefault(name)),
-      m_mailbox(processId == ProcessIdent::kNoProcess ? 0 : mailboxSize, threadNameOrDefault(name)),
+      m_mailbox(processId == ProcessIdent::kNoProcess ? 0 : setup.mailboxSize.mails, threadNameOrDefault(name)),
       m_defaultReceiver(identity(processId, instance)),
       m_appliedPriority(kNoPriorityApplied),
       m_lock(workerLockName(name)),
@@ -56,7 +55,7 @@ ZelWorkerThreadImpl::ZelWorkerThreadImpl(std::int32_t processId, std::int32_t in
     if (processId != ProcessIdent::kNoProcess) {
         MailServer::instance()->registerProcess(m_defaultReceiver, m_mailbox.getHandle());
     }
-    m_taskIndex = OSH_createTask(m_name.c_str(), &ZelWorkerThreadImpl::taskEntry, priority, stackSize, this,
+    m_taskIndex = OSH_createTask(m_name.c_str(), &ZelWorkerThreadImpl::taskEntry, setup.priority, setup.stackSize, this,
                                  startLater);
 }
 
@@ -67,14 +66,15 @@ ZelWorkerThreadImpl::~ZelWorkerThreadImpl()
     OSH_deleteEvent(m_wakeUp);
 }
 
-void ZelWorkerThreadImpl::setPriority(std::int32_t priority)
+void ZelWorkerThreadImpl::setPriority(TaskPriority priority)
 {
     // A pooled thread is given its job's priority for every job; the system
     // call is made only when the value changes.
     std::lock_guard<CriticalSection> guard(m_lock);
     storePriority(priority);
-    if (priority != m_appliedPriority) {
-        m_appliedPriority = priority;
+    const std::int32_t number = static_cast<std::int32_t>(priority);
+    if (number != m_appliedPriority) {
+        m_appliedPriority = number;
         OSH_setTaskPriority(m_taskIndex, priority);
     }
 }

@@ -10,6 +10,7 @@
 #include "ZelBasic/ZelString.h"
 #include "ZelGeneral/mail/ProcessIdent.h"
 #include "ZelGeneral/process/ProcessMailbox.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 
 namespace zel {
 namespace events {
@@ -23,16 +24,16 @@ namespace detail {
 
 class ZelWorkerThreadImpl : public JobThreadState {
 public:
-    // With a process id: a mailbox of mailboxSize mails registered under the
+    // With a process id: the set-up's mailbox, registered under the
     // identity; with kNoProcess: neither.
-    ZelWorkerThreadImpl(std::int32_t processId, std::int32_t instance, std::int32_t priority,
-                        std::uint32_t stackSize, std::int32_t mailboxSize, const char* name, bool startLater);
+    ZelWorkerThreadImpl(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup, const char* name,
+                        bool startLater);
     ~ZelWorkerThreadImpl();
     ZelWorkerThreadImpl(const ZelWorkerThreadImpl&) = delete;
     ZelWorkerThreadImpl& operator=(const ZelWorkerThreadImpl&) = delete;
 
     const ZelString& getName() const { return m_name; }
-    void setPriority(std::int32_t priority);
+    void setPriority(TaskPriority priority);
     void start();
     void execute(IRunnable* r, zel::events::IEventDispatcher* completionDispatcher);
 

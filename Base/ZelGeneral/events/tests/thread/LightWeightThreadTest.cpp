@@ -19,7 +19,10 @@ namespace {
 
 class LightWeightThreadTest : public ::testing::Test {
 protected:
-    LightWeightThreadTest() : thread("LwTest", 10, 0x8000, 5, true) { thread.start(); }
+    LightWeightThreadTest() : thread("LwTest", ProcessSetup{TaskPriority{10}, StackSize{0x8000}, MailboxSize{5}}, true)
+    {
+        thread.start();
+    }
 
     threadtest::Shell shell;
     LightWeightThread thread;
@@ -70,7 +73,8 @@ TEST(LightWeightThreadDeathTest, ThrowingJobEndsTheProgram)
     EXPECT_DEATH(
         {
             threadtest::ensureShell();
-            LightWeightThread thread("LwThrows", 10, 0x8000, 2, true);
+            LightWeightThread thread("LwThrows", ProcessSetup{TaskPriority{10}, StackSize{0x8000}, MailboxSize{2}},
+                                     true);
             thread.start();
             Job throwing([] { throw zel::exception::IllegalStateException(__FILE__, __LINE__, "broken job"); });
             thread.execute(&throwing);
@@ -114,15 +118,15 @@ TEST(LightWeightThreadLifeTest, LockNameAndHeldThreadIsJoinedWhenDestroyed)
     threadtest::ensureShell();
     Job job;
     {
-        LightWeightThread held("", 10, 0x8000, 2, true);
+        LightWeightThread held("", ProcessSetup{TaskPriority{10}, StackSize{0x8000}, MailboxSize{2}}, true);
         EXPECT_STREQ("LightWeightThreadImpl", held.getLockName());
         EXPECT_FALSE(held.isCurrentThread());
-        held.setPriority(12);
+        held.setPriority(TaskPriority{12});
         EXPECT_EQ(12, held.getPriority());
         held.execute(&job);
     }
     EXPECT_EQ(1, job.runs);
-    LightWeightThread named("Named", 10, 0x8000, 2, true);
+    LightWeightThread named("Named", ProcessSetup{TaskPriority{10}, StackSize{0x8000}, MailboxSize{2}}, true);
     EXPECT_STREQ("Named", named.getLockName());
     EXPECT_STREQ("Named", named.getName().c_str());
 }
@@ -131,7 +135,8 @@ TEST(LightWeightThreadLifeTest, DestroyedByItsOwnJobItIsAFailedCheckAndTheLoopGo
 {
     threadtest::ensureShell();
     FailedChecks checks;
-    auto* thread = new LightWeightThread("Own", 10, 0x8000, 2, true);
+    auto* thread =
+        new LightWeightThread("Own", ProcessSetup{TaskPriority{10}, StackSize{0x8000}, MailboxSize{2}}, true);
     thread->start();
     Job ownEnd([&] { delete thread; });
     thread->execute(&ownEnd);

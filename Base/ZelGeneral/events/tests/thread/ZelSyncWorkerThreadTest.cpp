@@ -193,7 +193,7 @@ TEST_F(SyncWorkerThreadTest, CycleTimeIsThatOfTheThreadsOwnGroup)
 
     EXPECT_STREQ("SyncWtGroupOne", groupOne.getName().c_str());
     EXPECT_EQ(12, groupOne.getPriority());
-    groupOne.setPriority(14);
+    groupOne.setPriority(TaskPriority{14});
     EXPECT_EQ(14, groupOne.getPriority());
 
     zel::mail::IPostOffice* office = groupOne.getPostOffice();

@@ -19,7 +19,10 @@ namespace {
 
 class ZelWorkerThreadTest : public ::testing::Test {
 protected:
-    ZelWorkerThreadTest() : worker(5, 0x10000, "TestWorker", true) { worker.start(); }
+    ZelWorkerThreadTest() : worker(ProcessSetup{TaskPriority{5}, StackSize{0x10000}}, "TestWorker", true)
+    {
+        worker.start();
+    }
 
     threadtest::Shell shell;
     threadtest::RecordingDispatcher dispatcher;
@@ -97,12 +100,12 @@ TEST(ZelWorkerThreadLifeTest, HeldWorkerIsNeverCurrentAndIsJoinedWhenDestroyed)
     threadtest::ensureShell();
     Job job;
     {
-        ZelWorkerThread held(5, 0x10000, nullptr, true);
+        ZelWorkerThread held(ProcessSetup{TaskPriority{5}, StackSize{0x10000}}, nullptr, true);
         EXPECT_FALSE(held.isCurrentThread());
         EXPECT_STREQ("NoName", held.getName().c_str());
         EXPECT_EQ(ProcessIdent::kNoProcess, held.getProcessIdent().getProcessId());
         EXPECT_EQ(nullptr, held.getMailbox());
-        held.setPriority(7);
+        held.setPriority(TaskPriority{7});
         EXPECT_EQ(7, held.getPriority());
         held.execute(&job, nullptr);
     }
@@ -114,7 +117,7 @@ TEST(ZelWorkerThreadLifeTest, DestroyedByItsOwnJobItIsAFailedCheckAndTheLoopGoes
 {
     threadtest::ensureShell();
     FailedChecks checks;
-    auto* worker = new ZelWorkerThread(5, 0x10000, "Own", true);
+    auto* worker = new ZelWorkerThread(ProcessSetup{TaskPriority{5}, StackSize{0x10000}}, "Own", true);
     worker->start();
     Job ownEnd([&] { delete worker; });
     worker->execute(&ownEnd, nullptr);
@@ -125,7 +128,8 @@ TEST(ZelWorkerThreadLifeTest, DestroyedByItsOwnJobItIsAFailedCheckAndTheLoopGoes
 TEST(ZelWorkerThreadLifeTest, WorkerWithProcessIdHasItsIdentityAndMailbox)
 {
     threadtest::ensureShell();
-    ZelWorkerThread worker(7301, 2, 5, 0x10000, 10, "IdentWorker", true);
+    ZelWorkerThread worker(7301, 2, ProcessSetup{TaskPriority{5}, StackSize{0x10000}, MailboxSize{10}}, "IdentWorker",
+                           true);
     EXPECT_EQ(7301, worker.getProcessIdent().getProcessId());
     EXPECT_EQ(2, worker.getProcessIdent().getInstance());
     EXPECT_EQ(ProcessIdent().getModuleIndex(), worker.getProcessIdent().getModuleIndex());

@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "ZelGeneral/process/TaskPriorities.h"
+#include "Hw/TaskPriorities.h"
 
 namespace zel {
 namespace datapoint {

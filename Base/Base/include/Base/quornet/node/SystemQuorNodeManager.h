@@ -20,7 +20,7 @@
 
 #include <cstdint>
 
-#include "ZelGeneral/process/TaskPriorities.h"
+#include "Hw/TaskPriorities.h"
 #include "ZelGeneral/quornet/node/IQuorNodeManager.h"
 
 namespace zel {

@@ -19,8 +19,8 @@
 
 #include <cstdint>
 
+#include "Hw/TaskPriorities.h"
 #include "QuorNet/quornet/peer/IPeerManager.h"
-#include "ZelGeneral/process/TaskPriorities.h"
 
 namespace zel {
 namespace datapoint {

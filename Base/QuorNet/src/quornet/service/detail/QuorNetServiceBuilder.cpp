@@ -35,8 +35,9 @@ std::unique_ptr<QuorNetService> QuorNetServiceBuilder::build()
     auto filter = std::make_shared<AcceptedPeerFilter>(get<std::vector<EndPointIp4>>("AcceptedPeers"));
     AcceptedPeerFilter::install(rawHost, *hostApi, filter);
 
-    auto thread = std::make_shared<zel::thread::LightWeightThread>("ENetWorkerThread", get<std::int32_t>("ThreadPrio"),
-                                                                   0x8000, 300, true);
+    auto thread = std::make_shared<zel::thread::LightWeightThread>(
+        "ENetWorkerThread",
+        ProcessSetup{TaskPriority{get<std::int32_t>("ThreadPrio")}, StackSize{0x8000}, MailboxSize{300}}, true);
     auto transmissions = std::make_shared<TransmissionManager>(peerApi);
     auto listeners = std::make_shared<NetListenerContainer>();
     auto wake = std::make_shared<zel::enet::ENetHostWake>();

@@ -26,7 +26,7 @@ public:
 
     const ZelString& getName() const override { return name; }
     bool isCurrentThread() const override { return current; }
-    void setPriority(std::int32_t) override {}
+    void setPriority(TaskPriority) override {}
     std::int32_t getPriority() const override { return 0; }
     void start() override {}
 

@@ -23,7 +23,7 @@
 
 class AliveReceiverTask : public UnitStatusReceiver {
 public:
-    static constexpr ProcessSetup kSetup{TaskPriority::kAliveReceiverTask, StackSize{kStackSize}, MailboxSize{300}};
+    static constexpr ProcessSetup kSetup{TaskPriority::kAliveReceiverTask, kStackSize, MailboxSize{300}};
 
     AliveReceiverTask();
     explicit AliveReceiverTask(UnitStatusCollection& collection);

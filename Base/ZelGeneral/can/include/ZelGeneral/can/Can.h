@@ -22,7 +22,7 @@
 // not hold, has no identifier: a failed check, and nothing is sent or
 // registered.
 //
-// Received frames: the task "Can_" + net name (priority 57 + net number,
+// Received frames: the task "Can_" + net name (kCanNet + net number,
 // created held and started with all other tasks) takes each frame from the
 // driver's mailbox and delivers it, without waiting, to the mailbox
 // registered for its identifier: as a CanMail (net, function code =
@@ -48,6 +48,7 @@
 #include <cstdint>
 
 #include "Hw/DDCanNet.h"
+#include "Hw/TaskSettings.h"
 #include "Hw/ZelStopWatch.h"
 #include "Hw/os_shell_mailbox.h"
 #include "Hw/os_shell_sync.h"
@@ -65,8 +66,7 @@ class Can {
 public:
     static constexpr std::int32_t kIdentifiers = 2048;
     static constexpr std::uint16_t kMaxFunctionCode = 15;
-    static constexpr std::int32_t kBasePriority = 57;
-    static constexpr std::uint32_t kStackSize = 8192;
+    static constexpr StackSize kStackSize{8192};
     // Bits a frame takes on the bus besides its data bytes.
     static constexpr std::uint32_t kFrameOverheadBits = 44;
 
@@ -74,6 +74,13 @@ public:
     // when it cannot) with the bit-rate code (1: 250 kbit/s, else 125) and
     // the console title (set when not empty). The bus-load time comes from
     // the tick source.
+    // The priority of the task of a net: net n runs n steps above the line
+    // of the nets in the ranking.
+    static constexpr TaskPriority taskPriorityOf(std::uint16_t netNumber)
+    {
+        return TaskPriority::kCanNet + PriorityStep{netNumber};
+    }
+
     Can(std::uint16_t netNumber, const char* netName, const char* consoleTitle, std::uint8_t bitRateCode,
         ZelStopWatch::TickSource ticks = &OSH_getTickCount);
 

@@ -8,16 +8,17 @@
 // Destruction stops it and returns when the task no longer calls back; the
 // registrations stay with the net (mailboxes are never removed).
 //
-// Its set-up names every value by its type, so the two names cannot be
-// given bare or in each other's place:
+// Its set-up names every value by its type (Hw/TaskSettings.h), so the two
+// names cannot be given bare or in each other's place:
 //
-//     {CanReceiverTask::TaskName{"EmergencyReceiver"}, kSetup, CanReceiverTask::MailboxName{"EmergencyReceiverMbx"}}
+//     {TaskName{"EmergencyReceiver"}, kSetup, MailboxName{"EmergencyReceiverMbx"}}
 #ifndef ZELGENERAL_CAN_CANRECEIVERTASK_H
 #define ZELGENERAL_CAN_CANRECEIVERTASK_H
 
 #include <cstdint>
 #include <functional>
 
+#include "Hw/TaskSettings.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/task/StoppableTask.h"
@@ -26,17 +27,6 @@ class CanMail;
 
 class CanReceiverTask {
 public:
-    // The task's name.
-    struct TaskName {
-        explicit constexpr TaskName(const char* name) : text(name) {}
-        const char* text;
-    };
-    // The name of the task's mailbox.
-    struct MailboxName {
-        explicit constexpr MailboxName(const char* name) : text(name) {}
-        const char* text;
-    };
-
     struct Setup {
         TaskName taskName;
         ProcessSetup process;

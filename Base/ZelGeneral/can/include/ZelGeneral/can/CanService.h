@@ -1,6 +1,9 @@
 // zel::can::CanService: an ICanService over the CAN functions with a
-// private CanMailbox, of the capacity and name given at construction (none
-// for a capacity of 0 or less). Registering, unregistering and receiving
+// private CanMailbox, of the size and name given at construction, each by
+// its type (none for a size of 0 or less):
+//
+//     CanService service(MailboxSize{200}, MailboxName{"SdoServerMbx"});
+// Registering, unregistering and receiving
 // without a mailbox are failed checks ("CanService") that do nothing; the
 // receives then answer false and never block.
 //
@@ -11,6 +14,7 @@
 
 #include <cstdint>
 
+#include "Hw/TaskSettings.h"
 #include "ZelGeneral/can/CanMailbox.h"
 #include "ZelGeneral/can/ICanService.h"
 
@@ -18,7 +22,7 @@ namespace zel::can {
 
 class CanService : public ICanService {
 public:
-    CanService(std::int32_t capacity, const char* mailboxName);
+    CanService(MailboxSize capacity, MailboxName mailboxName);
     CanService(const CanService&) = delete;
     CanService& operator=(const CanService&) = delete;
 

@@ -1,5 +1,5 @@
 // CanStatus: the status task of one net number, "CanStatus_%d" with the net
-// number (priority 6 + net number), created held by the first Can of the
+// number (kCanStatus + net number), created held by the first Can of the
 // net number and started with all other tasks. It waits for the bus driver
 // to report a new bus status; the simulated bus never reports one
 // (DDCanNet::superviseStatus sleeps for ever), so the task stays waiting and
@@ -15,10 +15,17 @@
 
 #include <cstdint>
 
+#include "Hw/TaskSettings.h"
+
 class CanStatus {
 public:
-    static constexpr std::int32_t kBasePriority = 6;
-    static constexpr std::uint32_t kStackSize = 8192;
+    static constexpr StackSize kStackSize{8192};
+
+    // Net n's status task runs n steps above the line of the status tasks.
+    static constexpr TaskPriority taskPriorityOf(std::uint16_t netNumber)
+    {
+        return TaskPriority::kCanStatus + PriorityStep{netNumber};
+    }
 
     explicit CanStatus(std::uint16_t netNumber);
     CanStatus(const CanStatus&) = delete;

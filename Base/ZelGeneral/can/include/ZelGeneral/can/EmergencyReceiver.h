@@ -19,7 +19,7 @@
 
 class EmergencyReceiver : public UnitStatusReceiver {
 public:
-    static constexpr ProcessSetup kSetup{TaskPriority::kEmergencyReceiver, StackSize{kStackSize}, MailboxSize{100}};
+    static constexpr ProcessSetup kSetup{TaskPriority::kEmergencyReceiver, kStackSize, MailboxSize{100}};
 
     EmergencyReceiver();
     explicit EmergencyReceiver(UnitStatusCollection& collection);

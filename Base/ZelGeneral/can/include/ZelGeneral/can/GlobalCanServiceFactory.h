@@ -5,16 +5,16 @@
 #ifndef ZELGENERAL_CAN_GLOBALCANSERVICEFACTORY_H
 #define ZELGENERAL_CAN_GLOBALCANSERVICEFACTORY_H
 
-#include <cstdint>
 #include <memory>
 
+#include "Hw/TaskSettings.h"
 #include "ZelGeneral/can/ICanServiceFactory.h"
 
 namespace zel::can {
 
 class GlobalCanServiceFactory : public ICanServiceFactory {
 public:
-    static constexpr std::int32_t kMailboxMails = 200;
+    static constexpr MailboxSize kMailboxSize{200};
 
     static GlobalCanServiceFactory* instance();
 

@@ -21,7 +21,7 @@ class UnitStatusCollection;
 
 class UnitStatusReceiver {
 public:
-    static constexpr std::uint32_t kStackSize = 0x4000;
+    static constexpr StackSize kStackSize{0x4000};
     static constexpr std::uint16_t kNet = 0;
 
     using Register = void (*)(OSH_Mailbox mailbox);

@@ -74,7 +74,7 @@ public:
     OSH_Mailbox getMailbox() const { return m_mailbox.getHandle(); }
 
     void resume();
-    void setPriority(std::int32_t priority);
+    void setPriority(TaskPriority priority);
 
     void receive(ZelMail& mail);
     bool receiveTimeout(ZelMail& mail, std::uint32_t milliseconds);
@@ -113,7 +113,7 @@ public:
 private:
     static void taskEntry(void* data);
     void threadBody();
-    void createTask(std::int32_t priority, std::uint32_t stackSize, bool startLater);
+    void createTask(TaskPriority priority, StackSize stackSize, bool startLater);
     void enterProcessList();
     ZelMail makeMail() const;
 

@@ -3,7 +3,7 @@
 // Task objects live to the end of the program; a stopped StoppableTask no
 // longer touches its owner.
 //
-//     Receiver() : m_task("Receiver", 32, 0x4000, [this] { run(); }) {}
+//     Receiver() : m_task("Receiver", TaskPriority::kHeartBeatProducer, StackSize{0x4000}, [this] { run(); }) {}
 //     void run() { while (wait for work, !m_task.isStopping()) { ... } }
 //     ~Receiver() { m_task.stop([this] { put a wake-up into the mailbox; }); }
 //
@@ -20,9 +20,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "Hw/TaskSettings.h"
+
 class StoppableTask {
 public:
-    StoppableTask(const char* name, std::int32_t priority, std::uint32_t stackSize, std::function<void()> body);
+    StoppableTask(const char* name, TaskPriority priority, StackSize stackSize, std::function<void()> body);
     ~StoppableTask();
     StoppableTask(const StoppableTask&) = delete;
     StoppableTask& operator=(const StoppableTask&) = delete;

@@ -5,7 +5,7 @@
 //     ConsoleTask::ConsoleTask()
 //         : Task(nullptr, SafetyActuationSettings::getConfiguration())
 //     {
-//         registerTask(OSH_createTask("ZelConsoleTask", &Task::taskEntry, 10, 16384, this, false));
+//         registerTask(OSH_createTask("ZelConsoleTask", &Task::taskEntry, TaskPriority::kZelConsoleTask, StackSize{16384}, this, false));
 //     }
 //
 // The thread body follows the thread exception policy: with catching on, an
@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "Hw/TaskPriorities.h"
 #include "Hw/os_shell_mailbox.h"
 
 namespace zel::exception {
@@ -48,7 +49,7 @@ public:
     void registerTask(std::int32_t taskIndex);
     std::int32_t getTaskIndex() const { return m_taskIndex; }
     // Nothing before registerTask.
-    void setPriority(std::int32_t priority);
+    void setPriority(TaskPriority priority);
     OSH_Mailbox getMailbox() const { return m_mailbox; }
 
     // The entry every task hands to OSH_createTask, with the task as data.

@@ -5,7 +5,7 @@
 //     class TaskPrioCommand : public ConsoleCommander {
 //     public:
 //         TaskPrioCommand() { registerCommand(this, 7, "taskprio"); }
-//         bool execute() override { OSH_setTaskPriority(getNumber(0), getNumber(1)); return true; }
+//         bool execute() override { OSH_setTaskPriority(getNumber(0), TaskPriority{getNumber(1)}); return true; }
 //     };
 //
 // The key handling feeds keys through handleKeyAndExecute; tools execute a

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "Hw/TaskPriorities.h"
 #include "ZelGeneral/log/ILogService.h"
-#include "ZelGeneral/process/TaskPriorities.h"
 
 class ProcessIdent;
 

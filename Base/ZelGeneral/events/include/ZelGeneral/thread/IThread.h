@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "Hw/TaskPriorities.h"
+
 class ZelString;
 
 namespace zel::thread {
@@ -15,7 +17,7 @@ public:
     virtual const ZelString& getName() const = 0;
     // True only on the thread itself, once it runs.
     virtual bool isCurrentThread() const = 0;
-    virtual void setPriority(std::int32_t priority) = 0;
+    virtual void setPriority(TaskPriority priority) = 0;
     virtual std::int32_t getPriority() const = 0;
     // Releases a thread created to start later.
     virtual void start() = 0;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/thread/ILightWeightThread.h"
 
 namespace zel::thread {
@@ -28,18 +29,17 @@ class LightWeightThreadImpl;
 
 class LightWeightThread : public ILightWeightThread {
 public:
-    // A task of that name, priority and stack size with a mailbox of
-    // mailboxCapacity mails. With startLater the task waits for start;
-    // otherwise it starts with the OS shell.
-    LightWeightThread(const char* name, std::int32_t priority, std::uint32_t stackSize,
-                      std::int32_t mailboxCapacity, bool startLater);
+    // A task of that name with the task and mailbox of the set-up. With
+    // startLater the task waits for start; otherwise it starts with the OS
+    // shell.
+    LightWeightThread(const char* name, const ProcessSetup& setup, bool startLater);
     ~LightWeightThread() override;
     LightWeightThread(const LightWeightThread&) = delete;
     LightWeightThread& operator=(const LightWeightThread&) = delete;
 
     const ZelString& getName() const override;
     bool isCurrentThread() const override;
-    void setPriority(std::int32_t priority) override;
+    void setPriority(TaskPriority priority) override;
     std::int32_t getPriority() const override;
     void start() override;
     bool isBusy() const override;

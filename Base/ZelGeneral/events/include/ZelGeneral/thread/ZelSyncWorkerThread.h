@@ -55,7 +55,7 @@ public:
     // False on every thread until the sync process has registered with its
     // group.
     bool isCurrentThread() const override;
-    void setPriority(std::int32_t priority) override;
+    void setPriority(TaskPriority priority) override;
     std::int32_t getPriority() const override;
     void start() override;
     std::int32_t getCycleTime() const override;

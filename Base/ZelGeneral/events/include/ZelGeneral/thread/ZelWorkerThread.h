@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "Hw/os_shell_mailbox.h"
+#include "ZelGeneral/process/ProcessSetup.h"
 #include "ZelGeneral/thread/IWorkerThread.h"
 
 class ProcessIdent;
@@ -35,13 +36,14 @@ class ZelWorkerThreadImpl;
 
 class ZelWorkerThread : public IWorkerThread {
 public:
-    // A process {own module, instance, processId} with a mailbox of
-    // mailboxSize mails, registered with the mail server. With startLater the
+    // A process {own module, instance, processId} with the task and mailbox
+    // of the set-up, registered with the mail server. With startLater the
     // thread waits for start; otherwise it starts with the OS shell.
-    ZelWorkerThread(std::int32_t processId, std::int32_t instance, std::int32_t priority, std::uint32_t stackSize,
-                    std::int32_t mailboxSize, const char* name, bool startLater);
-    // A thread without mailbox and without process id (the "none" identity).
-    ZelWorkerThread(std::int32_t priority, std::uint32_t stackSize, const char* name, bool startLater);
+    ZelWorkerThread(std::int32_t processId, std::int32_t instance, const ProcessSetup& setup, const char* name,
+                    bool startLater);
+    // A thread without mailbox and without process id (the "none" identity):
+    // the set-up's mailbox size is not used.
+    ZelWorkerThread(const ProcessSetup& setup, const char* name, bool startLater);
     ~ZelWorkerThread() override;
     ZelWorkerThread(const ZelWorkerThread&) = delete;
     ZelWorkerThread& operator=(const ZelWorkerThread&) = delete;
@@ -49,7 +51,7 @@ public:
     // The name given, "NoName" without one.
     const ZelString& getName() const override;
     bool isCurrentThread() const override;
-    void setPriority(std::int32_t priority) override;
+    void setPriority(TaskPriority priority) override;
     std::int32_t getPriority() const override;
     void start() override;
     bool isBusy() const override;

@@ -130,7 +130,7 @@ class PumpThread : public zel::thread::IThread {
 public:
     const ZelString& getName() const override { return m_name; }
     bool isCurrentThread() const override { return std::this_thread::get_id() == id; }
-    void setPriority(std::int32_t /*priority*/) override {}
+    void setPriority(TaskPriority /*priority*/) override {}
     std::int32_t getPriority() const override { return 0; }
     void start() override {}
 

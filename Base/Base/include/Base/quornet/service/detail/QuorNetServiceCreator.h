@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Base/quornet/service/detail/QuorNetServiceProxy.h"
+#include "Hw/TaskPriorities.h"
 #include "ZelGeneral/quornet/service/EndPointIp4.h"
 
 namespace zel {
@@ -26,7 +27,7 @@ class QuorNetServiceCreatorImpl;
 class QuorNetServiceCreator {
 public:
     QuorNetServiceCreator(zel::time::ITimerService* pTimeService, QuorNetServiceProxy* pQuorNetServiceProxy,
-                          const EndPointIp4& endPoint, int maxPeerCount, int threadPrio,
+                          const EndPointIp4& endPoint, int maxPeerCount, TaskPriority threadPrio,
                           const std::vector<EndPointIp4>& acceptedPeers);
     ~QuorNetServiceCreator();
     QuorNetServiceCreator(const QuorNetServiceCreator&) = delete;
