@@ -2,6 +2,7 @@
 // behind is recovered. What the living still use is left to them.
 #include "BusFixture.h"
 #include "CrowdedCores.h"
+#include "RobustMutex.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <linux/futex.h>
 #include <random>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -109,6 +111,36 @@ TEST_F(RecoveryTest, ASenderKilledAmidItsFramesOnCrowdedCoresLeavesTheOthersThei
         EXPECT_FALSE(b.seen("error ")) << "a send failed";
         EXPECT_EQ(TrevoDisconnect(own), 0);
     }
+}
+
+// A sleeper on the net mutex whose wake-up is lost: the mutex marks no
+// sleeper, so that its release wakes no one. A waiter woken by a release
+// and killed before it has taken the mutex leaves it so when another
+// process takes the mutex at once, without a wait, and the system's
+// clean-up of the dead does not wake the next sleeper. The test holds the
+// mutex, takes the mark away once a peer's send sleeps on it, and lets it
+// go: the send must still take the mutex within its limit.
+TEST_F(RecoveryTest, ASendAsleepOnTheNetMutexWhoseWakeUpIsLostStillTakesIt)
+{
+    BusPeer sleeper, receiver;
+    ASSERT_TRUE(sleeper.ready() && receiver.ready());
+    const std::string name = net("lost");
+    const int hs = sleeper.join(name, "quiet");
+    const int hr = receiver.join(name);
+    NetBlockLayout* block = mapBlock(slotOf(name));
+    ASSERT_NE(block, nullptr);
+    // The mutex's futex word: its holder's thread id and the mark of sleepers.
+    int* word = &block->mutex.__data.__lock;
+
+    RobustLock held(&block->mutex, std::chrono::milliseconds(2000));
+    ASSERT_TRUE(held.held());
+    sleeper.tell("send " + std::to_string(hs) + " 50 1 32");
+    ASSERT_TRUE(eventually([&] { return (__atomic_load_n(word, __ATOMIC_SEQ_CST) & FUTEX_WAITERS) != 0; }));
+    __atomic_fetch_and(word, ~FUTEX_WAITERS, __ATOMIC_SEQ_CST);
+    held.unlock();
+
+    ASSERT_EQ(sleeper.waitFor("sent "), "sent 0") << "the send gave up at the lock's limit";
+    EXPECT_EQ(receiver.waitFor("rx "), rxLine(hr, 50, "32"));
 }
 
 TEST_F(RecoveryTest, RestartAfterACrashConnectsAndDropsTheDeadEntry)
