@@ -70,11 +70,11 @@ TEST_F(RecoveryTest, KilledReceiverDoesNotStopTheOthersAndIsRemoved)
     EXPECT_EQ(c.ask("drops " + std::to_string(hc), "drops"), "drops 0");
 }
 
-// A sender killed at a random moment amid its frames, each of which two
-// others answer, with a dozen processes crowding the cores of them all:
-// the mutex may have given its wake-up to the sender as it died, and those
-// still asleep on it must not wait for the lock's limit. The survivors lose
-// no send, and both answer the next frame.
+// A sender in a tight loop, killed at a random moment amid its frames, each
+// of which two others answer, with a dozen processes crowding the cores of
+// them all: its flood fills the queues, and the frames and answers still
+// in them when it dies keep them full for a while. The exchange that
+// follows must still reach both survivors and come back, and no send fails.
 TEST_F(RecoveryTest, ASenderKilledAmidItsFramesOnCrowdedCoresLeavesTheOthersTheirExchange)
 {
     CrowdedCores crowd(12, std::chrono::seconds(90));
@@ -91,11 +91,12 @@ TEST_F(RecoveryTest, ASenderKilledAmidItsFramesOnCrowdedCoresLeavesTheOthersThei
         ASSERT_TRUE(a.ready() && b.ready() && sender.ready());
         const int ha = a.join(name, "answer");
         const int hb = b.join(name, "answer");
-        // Fewer frames than a queue holds, with their answers: none is
-        // dropped, nor the frame after them.
-        sender.tell("burst " + std::to_string(sender.join(name, "quiet")) + " 9 300");
-        // Killed after a random number of its frames and their answers.
-        ASSERT_TRUE(sink.waitForCount(std::uniform_int_distribution<std::size_t>(1, 300)(random)));
+        // Far more frames than it sends before it is killed.
+        sender.tell("burst " + std::to_string(sender.join(name, "quiet")) + " 9 100000000");
+        // Killed once the queues have been full, after a random number of
+        // its frames and their answers.
+        ASSERT_TRUE(sink.waitForCount(std::uniform_int_distribution<std::size_t>(
+            2 * TREVO_QUEUE_FRAMES, 8 * TREVO_QUEUE_FRAMES)(random)));
         sender.kill();
 
         TrevoFrame frame = makeFrame(0x21, {1});
@@ -103,10 +104,8 @@ TEST_F(RecoveryTest, ASenderKilledAmidItsFramesOnCrowdedCoresLeavesTheOthersThei
         EXPECT_TRUE(eventually([&] {
             const std::vector<TrevoFrame> frames = sink.frames();
             return std::count_if(frames.begin(), frames.end(), [](const TrevoFrame& f) { return f.id == 0x22; }) == 2;
-        }));
-        // Every line a survivor printed before its answer is in.
-        EXPECT_EQ(a.ask("drops " + std::to_string(ha), "drops"), "drops 0");
-        EXPECT_EQ(b.ask("drops " + std::to_string(hb), "drops"), "drops 0");
+        })) << "an answer to the exchange is lost; frames dropped: " << a.ask("drops " + std::to_string(ha), "drops")
+            << ", " << b.ask("drops " + std::to_string(hb), "drops") << ", here " << TrevoGetDropCount(own);
         EXPECT_FALSE(a.seen("error ")) << "a send failed";
         EXPECT_FALSE(b.seen("error ")) << "a send failed";
         EXPECT_EQ(TrevoDisconnect(own), 0);
