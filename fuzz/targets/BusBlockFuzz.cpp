@@ -39,7 +39,7 @@ public:
         for (int q = 0; q < kQueuesWritten; ++q) {
             const std::size_t queue = offsetof(trevo::NetBlockLayout, queues) + q * sizeof(trevo::ReceiveQueue);
             m_pieces[m_pieceCount++] = {queue + offsetof(trevo::ReceiveQueue, used),
-                                        offsetof(trevo::ReceiveQueue, lastCheckMs) + 4};
+                                        offsetof(trevo::ReceiveQueue, stalledTail) + 4};
             m_pieces[m_pieceCount++] = {queue + offsetof(trevo::ReceiveQueue, tail), 4};
             m_pieces[m_pieceCount++] = {queue + offsetof(trevo::ReceiveQueue, frames),
                                         kFramesWritten * sizeof(TrevoFrame)};
@@ -101,7 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             block.addConnection(77, 1234, trevo::ownProcess());
         }
         std::uint32_t sleepers = 0;
-        block.send(frame, queue, -1, sleepers);
+        // A queue the sender gave up waiting for, or none.
+        const int stalled = (choice & 0x10) != 0 ? (queue + 1) % TREVO_MAX_CONNECTIONS : -1;
+        block.send(frame, queue, -1, stalled, sleepers);
         block.wakeQueues(sleepers);
         block.removeEndedConnections();
         if (choice & 0x80) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <sched.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 // GCC tells a ThreadSanitizer build by __SANITIZE_THREAD__, Clang (up to
@@ -107,6 +108,57 @@ bool spinFor(NetBlock& block, int queue, const std::atomic<bool>& stopping)
     return false;
 }
 
+// A send that finds a live receiver's queue full waits for room, polling
+// in steps of kRoomPoll, while the receiver takes frames or its callbacks
+// return (it may be amid a batch of callbacks that each wait for room
+// elsewhere); one that does neither for kStallLimit is stalled, and the
+// send drops its frame for it. Two callbacks that wait for each other's
+// queue do neither. A receiver that shows no progress for kLivenessPoll is
+// checked for its process, so that one that has ended is taken off the net
+// at once instead of after the stall limit: the senders that wait for it
+// meanwhile take nothing themselves, and others would find them stalled.
+constexpr std::chrono::microseconds kRoomPoll {100};
+constexpr std::chrono::milliseconds kLivenessPoll {2};
+constexpr std::chrono::milliseconds kStallLimit {TREVO_STALL_LIMIT_MS};
+
+// The queue a send waits for, its receiver's progress and when that last
+// moved: kept over the send's tries, so that a queue filled again by other
+// senders before this one's try costs no more than one stall limit.
+struct RoomWait {
+    int queue = -1;
+    std::uint32_t progress = 0;
+    std::chrono::steady_clock::time_point moved;
+    std::chrono::steady_clock::time_point checked;  // last look at the receiver's process
+};
+
+// True once the queue has room; false when its receiver showed no progress
+// for kStallLimit or its process has ended.
+bool waitForRoom(const NetBlock& block, int queue, RoomWait& wait)
+{
+    auto now = std::chrono::steady_clock::now();
+    if (wait.queue != queue) {
+        wait = RoomWait {queue, block.progress(queue), now, now};
+    }
+    while (!block.hasRoom(queue)) {
+        const std::uint32_t progress = block.progress(queue);
+        if (progress != wait.progress) {
+            wait.progress = progress;
+            wait.moved = now;
+            wait.checked = now;
+        } else if (now - wait.moved >= kStallLimit) {
+            return false;
+        } else if (now - wait.checked >= kLivenessPoll) {
+            if (block.receiverEnded(queue)) {
+                return false;
+            }
+            wait.checked = now;
+        }
+        std::this_thread::sleep_for(kRoomPoll);
+        now = std::chrono::steady_clock::now();
+    }
+    return true;
+}
+
 }  // namespace
 
 Connection::Connection(std::uint16_t handle, int slot, std::shared_ptr<NetBlock> block)
@@ -149,21 +201,28 @@ void* Connection::clientData() const
 
 std::int32_t Connection::send(const TrevoFrame& frame)
 {
-    NetLock lock(*m_block);
-    if (!lock.held()) {
-        reportError();
-        return TREVO_FAILURE;
+    RoomWait wait;
+    int stalled = -1;
+    while (true) {
+        NetLock lock(*m_block);
+        if (!lock.held()) {
+            reportError();
+            return TREVO_FAILURE;
+        }
+        std::uint32_t sleepers = 0;
+        frameSent(m_slot, m_queue);
+        const NetBlock::Sent sent = m_block->send(frame, m_queue, sched_getcpu(), stalled, sleepers);
+        if (!lock.unlock()) {
+            reportError();
+        }
+        if (sent.fullQueue < 0) {
+            // A queue given up meanwhile and taken by another connection is
+            // woken for nothing: its receiver finds no frame and sleeps again.
+            m_block->wakeQueues(sleepers);
+            return sent.complete ? 0 : TREVO_FAILURE;
+        }
+        stalled = waitForRoom(*m_block, sent.fullQueue, wait) ? -1 : sent.fullQueue;
     }
-    std::uint32_t sleepers = 0;
-    frameSent(m_slot, m_queue);
-    bool queued = m_block->send(frame, m_queue, sched_getcpu(), sleepers);
-    if (!lock.unlock()) {
-        reportError();
-    }
-    // A queue given up meanwhile and taken by another connection is woken
-    // for nothing: its receiver finds no frame and sleeps again.
-    m_block->wakeQueues(sleepers);
-    return queued ? 0 : TREVO_FAILURE;
 }
 
 std::uint32_t Connection::dropCount() const
@@ -268,6 +327,10 @@ void Connection::receive()
         }
         for (std::size_t i = 0; i < count && !m_stopping && receive != nullptr; ++i) {
             receive(&frames[i], clientData);
+            // Not once stopped: the queue may be another connection's by then.
+            if (!m_stopping) {
+                m_block->callbackReturned(m_queue);
+            }
         }
     }
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -159,8 +159,11 @@ int NetBlock::addConnection(std::uint16_t handle, std::uint32_t threadId, const 
         queue.knownTail = 0;
         store(queue.tail, 0);
         store(queue.counted, 0);
+        store(queue.returned, 0);
         store(queue.dropped, 0);
         queue.lastCheckMs = 0;
+        queue.stalledFor = 0;
+        queue.stalledTail = 0;
         store(queue.sleeping, kAwake);
         store(queue.senderCore, 0);
         store(queue.used, 1, __ATOMIC_RELAXED);
@@ -231,10 +234,11 @@ int NetBlock::clients() const
     return count >= 0 && count <= TREVO_MAX_CONNECTIONS ? count : -1;
 }
 
-bool NetBlock::queueOwnerEnded(ReceiveQueue& queue)
+bool NetBlock::queueOwnerEnded(ReceiveQueue& queue, bool checkNow)
 {
     std::uint32_t now = nowMs();
-    if (queue.lastCheckMs != 0 && static_cast<std::int32_t>(now - queue.lastCheckMs) < kLivenessCheckMs) {
+    if (!checkNow && queue.lastCheckMs != 0 &&
+        static_cast<std::int32_t>(now - queue.lastCheckMs) < kLivenessCheckMs) {
         return false;
     }
     queue.lastCheckMs = now != 0 ? now : 1;
@@ -243,42 +247,86 @@ bool NetBlock::queueOwnerEnded(ReceiveQueue& queue)
 
 static_assert(TREVO_MAX_CONNECTIONS <= 32, "a bit of the sleepers word for each queue");
 
-bool NetBlock::send(const TrevoFrame& frame, int senderQueue, int senderCore, std::uint32_t& sleepers)
+bool NetBlock::isFull(ReceiveQueue& queue)
+{
+    const std::uint32_t head = load(queue.head, __ATOMIC_RELAXED);
+    if (head - queue.knownTail >= TREVO_QUEUE_FRAMES) {
+        queue.knownTail = load(queue.tail, __ATOMIC_ACQUIRE);
+    }
+    return head - queue.knownTail >= TREVO_QUEUE_FRAMES;
+}
+
+int NetBlock::queueToWaitFor(int& count, int senderQueue, int stalledQueue)
+{
+    NetBlockLayout& b = *m_layout;
+    const std::uint32_t self = senderQueue >= 0 ? 1U << senderQueue : 0U;
+    // First the full queues, before the frame enters any: the ended
+    // receivers' go, the stalled ones' drop it, and a live receiver's
+    // makes the sender wait for room, so that every queue gets the frame
+    // at once and every receiver sees the net's frames in one order.
+    for (int k = 0; k < count;) {
+        const int q = queueOf(k);
+        if (q < 0 || q == senderQueue || !isFull(b.queues[q])) {
+            ++k;
+            continue;
+        }
+        ReceiveQueue& queue = b.queues[q];
+        if (queueOwnerEnded(queue, q == stalledQueue) && removeAt(k, q)) {
+            --count;
+            continue;
+        }
+        // Each sender waits for a stalled receiver once: a mark that one
+        // sender set does not make the others drop at once, since the
+        // receiver may be a callback that waited for that very sender.
+        if (queue.stalledTail != queue.knownTail) {
+            queue.stalledFor = 0;
+        }
+        if (q == stalledQueue) {
+            queue.stalledFor |= self;
+            queue.stalledTail = queue.knownTail;
+        } else if ((queue.stalledFor & self) == 0) {
+            return q;
+        }
+        ++k;
+    }
+    return -1;
+}
+
+NetBlock::Sent NetBlock::send(const TrevoFrame& frame, int senderQueue, int senderCore, int stalledQueue,
+                              std::uint32_t& sleepers)
 {
     const std::uint32_t core = senderCore >= 0 ? static_cast<std::uint32_t>(senderCore) + 1 : 0;
     sleepers = 0;
     NetBlockLayout& b = *m_layout;
     int count = clients();
     if (count < 0) {
-        return false;
+        return {false, -1};
+    }
+    // No queue can be full while fewer frames are pending than a queue
+    // holds: the count covers every frame queued and not yet taken.
+    if (__atomic_load_n(&b.pending, __ATOMIC_RELAXED) >= TREVO_QUEUE_FRAMES) {
+        const int full = queueToWaitFor(count, senderQueue, stalledQueue);
+        if (full >= 0) {
+            return {true, full};
+        }
     }
     bool complete = true;
     std::int32_t added = 0;
-    for (int k = 0; k < count;) {
-        int q = queueOf(k);
+    for (int k = 0; k < count; ++k) {
+        const int q = queueOf(k);
         if (q < 0) {
             complete = false;
-            ++k;
             continue;
         }
         ReceiveQueue& queue = b.queues[q];
         if (q == senderQueue) {
-            ++k;
             continue;
         }
-        std::uint32_t head = load(queue.head, __ATOMIC_RELAXED);
-        if (head - queue.knownTail >= TREVO_QUEUE_FRAMES) {
-            queue.knownTail = load(queue.tail, __ATOMIC_ACQUIRE);
-        }
-        if (head - queue.knownTail >= TREVO_QUEUE_FRAMES) {
-            if (queueOwnerEnded(queue) && removeAt(k, q)) {
-                --count;
-                continue;
-            }
+        if (isFull(queue)) {
             __atomic_fetch_add(&queue.dropped, 1U, __ATOMIC_RELAXED);
-            ++k;
             continue;
         }
+        const std::uint32_t head = load(queue.head, __ATOMIC_RELAXED);
         queue.frames[head & kQueueMask] = frame;
         if (load(queue.senderCore, __ATOMIC_RELAXED) != core) {
             store(queue.senderCore, core, __ATOMIC_RELAXED);
@@ -292,7 +340,6 @@ bool NetBlock::send(const TrevoFrame& frame, int senderQueue, int senderCore, st
             __atomic_compare_exchange_n(&queue.sleeping, &state, kWoken, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST)) {
             sleepers |= 1U << q;
         }
-        ++k;
     }
     // The frame in flight and the pending count after the queues: their
     // line is the one that the last sender wrote, and its way here does not
@@ -301,7 +348,7 @@ bool NetBlock::send(const TrevoFrame& frame, int senderQueue, int senderCore, st
     b.length = frame.length;
     std::memcpy(b.data, frame.data, frame.length);
     __atomic_fetch_add(&b.pending, added, __ATOMIC_SEQ_CST);
-    return complete;
+    return {complete, -1};
 }
 
 void NetBlock::repair()
@@ -382,6 +429,24 @@ bool NetBlock::hasFrames(int queueIndex) const
 {
     const ReceiveQueue& queue = m_layout->queues[queueIndex];
     return load(queue.head, __ATOMIC_ACQUIRE) != load(queue.tail, __ATOMIC_RELAXED);
+}
+
+std::uint32_t NetBlock::progress(int queueIndex) const
+{
+    const ReceiveQueue& queue = m_layout->queues[queueIndex];
+    return load(queue.tail, __ATOMIC_RELAXED) + load(queue.returned, __ATOMIC_RELAXED);
+}
+
+bool NetBlock::hasRoom(int queueIndex) const
+{
+    return queued(m_layout->queues[queueIndex]) < TREVO_QUEUE_FRAMES;
+}
+
+bool NetBlock::receiverEnded(int queueIndex) const
+{
+    const ReceiveQueue& queue = m_layout->queues[queueIndex];
+    return !isAlive(ProcessIdentity {__atomic_load_n(&queue.pid, __ATOMIC_RELAXED),
+                                     __atomic_load_n(&queue.startTime, __ATOMIC_RELAXED)});
 }
 
 NetBlock::Backlog NetBlock::awakeBacklog(int ownQueue) const

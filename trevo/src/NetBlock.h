@@ -1,9 +1,13 @@
 // One net's shared frame block, as mapped by one connection.
 //
 // Senders put each frame into the receive queue of every other connection
-// under the net mutex; each receiver thread takes its frames out without it.
-// A full queue drops the frame for that receiver and counts the drop; a full
-// queue whose process has ended is removed from the net.
+// under the net mutex, into all of them at once; each receiver thread takes
+// its frames out without it. A full queue whose process has ended is removed
+// from the net. A full queue of a live receiver queues nothing: the sender
+// lets the mutex go, waits for room and sends again, unless the receiver has
+// taken no frame and returned from no callback for the stall limit; then
+// that sender's frames for it are dropped and counted until it takes one
+// again.
 //
 // Every process of the bus can write into the block, so the number of
 // connections and the queue index of each entry are checked before they are
@@ -58,13 +62,25 @@ public:
     void removeEndedConnections();
     // The number of connections; -1 when the shared count is out of range.
     int clients() const;
-    // False when the frame could not be queued for every other connection
-    // because the block's entries are out of range. Sets a bit in sleepers
-    // for each queue whose receiver sleeps; the sender wakes them with
-    // wakeQueues once it has let the mutex go, so that a woken receiver
-    // that takes the sender's core does not hold up the net's other senders.
-    // senderCore is the core the sender runs on (-1 when unknown).
-    bool send(const TrevoFrame& frame, int senderQueue, int senderCore, std::uint32_t& sleepers);
+    // What a send did.
+    struct Sent {
+        // False when the frame could not be queued for every other
+        // connection because the block's entries are out of range.
+        bool complete;
+        // -1 when the frame was queued; else the queue of a live receiver
+        // that is full and not stalled: nothing was queued.
+        int fullQueue;
+    };
+    // Queues the frame for every other connection, dropping it for the
+    // stalled ones; stalledQueue (-1 for none) is a queue that the sender
+    // gave up waiting for: it is removed when its process has ended, and
+    // else marked stalled.
+    // Sets a bit in sleepers for each queue whose receiver sleeps; the
+    // sender wakes them with wakeQueues once it has let the mutex go, so
+    // that a woken receiver that takes the sender's core does not hold up
+    // the net's other senders. senderCore is the core the sender runs on
+    // (-1 when unknown).
+    Sent send(const TrevoFrame& frame, int senderQueue, int senderCore, int stalledQueue, std::uint32_t& sleepers);
     // Makes the block consistent again after a holder of the mutex died.
     void repair();
 
@@ -81,6 +97,20 @@ public:
     std::size_t take(int queue, TrevoFrame* out, std::size_t max, std::uint32_t& taken);
     void countTaken(int queue, std::uint32_t count);
     bool hasFrames(int queue) const;
+    // After each receive callback that returned; inline, as it runs for
+    // every frame delivered.
+    void callbackReturned(int queue)
+    {
+        std::uint32_t& returned = m_layout->queues[queue].returned;
+        __atomic_store_n(&returned, __atomic_load_n(&returned, __ATOMIC_RELAXED) + 1, __ATOMIC_RELAXED);
+    }
+    // Sender side, without the mutex: a count that moves while the
+    // receiver takes frames or its callbacks return, and whether the queue
+    // has room.
+    std::uint32_t progress(int queue) const;
+    bool hasRoom(int queue) const;
+    // True when the process of the queue's connection has ended.
+    bool receiverEnded(int queue) const;
     // The frames that the net's other receivers that are awake (neither
     // asleep nor woken and not yet running) have still to take, and the
     // frames they have taken, wrapping: a receiver whose frames wait while
@@ -110,7 +140,15 @@ private:
     // Removes a dense entry whose queue index was read as queue; false when
     // the net's count is out of range or does not cover the entry.
     bool removeAt(int entry, int queue);
-    bool queueOwnerEnded(ReceiveQueue& queue);
+    // Checks at most every so often unless checkNow is set.
+    bool queueOwnerEnded(ReceiveQueue& queue, bool checkNow);
+    // True when the queue holds TREVO_QUEUE_FRAMES frames.
+    static bool isFull(ReceiveQueue& queue);
+    // Under the mutex, before a frame enters any queue: takes the full
+    // queues of ended processes off the net (count follows), marks
+    // stalledQueue stalled for the sender, and gives the full queue of a
+    // live receiver that the sender is to wait for, or -1.
+    int queueToWaitFor(int& count, int senderQueue, int stalledQueue);
 
     std::unique_ptr<SharedMemory> m_memory;
     NetBlockLayout* m_layout;

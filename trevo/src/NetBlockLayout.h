@@ -30,6 +30,12 @@ struct ReceiveQueue {
     std::uint32_t knownTail;    // the tail as the senders last read it
     std::uint32_t dropped;      // frames dropped while the queue was full
     std::uint32_t lastCheckMs;  // last liveness check of a full queue
+    // A bit for each sender's queue index whose sender found the queue
+    // full and its receiver stalled (no frame taken, no callback returned
+    // for the stall limit): while the tail stays at stalledTail, that
+    // sender's frames drop for it at once instead of waiting for room.
+    std::uint32_t stalledFor;
+    std::uint32_t stalledTail;
     // Written by the receiver for every batch it takes.
     alignas(64) std::uint32_t tail;  // frames taken out, wrapping
     // Read by every send. Written by the receiver when it goes to sleep and
@@ -41,6 +47,9 @@ struct ReceiveQueue {
     // Written by the receiver after each batch's callbacks; read by the
     // removal and the repair only.
     alignas(64) std::uint32_t counted; // frames taken out and counted off the pending count, wrapping
+    // Written by the receiver after each callback; read by a sender that
+    // waits for room.
+    std::uint32_t returned;  // callbacks that returned, wrapping
     alignas(64) TrevoFrame frames[TREVO_QUEUE_FRAMES];
 };
 
@@ -68,5 +77,7 @@ static_assert(offsetof(NetBlockLayout, pending) == 20, "frame block layout");
 static_assert(offsetof(NetBlockLayout, handles) == 24, "frame block layout");
 static_assert(offsetof(NetBlockLayout, threadIds) == 104, "frame block layout");
 static_assert(offsetof(NetBlockLayout, magic) >= 184, "extension lies behind the 184 bytes");
+static_assert(offsetof(ReceiveQueue, tail) == 64, "the stall mark fits in the senders' line of the queue");
+static_assert(offsetof(ReceiveQueue, frames) == 256, "the count of callbacks fits in the receiver's last line");
 
 }  // namespace trevo

@@ -11,10 +11,11 @@ namespace {
 
 constexpr int kSpinTries = 200;
 // A waiter sleeps on the mutex in slices of this and tries it again after
-// each. A release wakes one sleeper; when that one is killed before it has
-// taken the mutex, the system's clean-up of the dead wakes the next only
-// while the mutex is still free, and not once another process has taken it
-// at once, without a wait: the other sleepers then sleep on, the mutex free
+// each. A release wakes one sleeper, and only while the mutex marks
+// sleepers. When the woken one is killed before it has taken the mutex and
+// another process takes it at once, without a wait, no sleeper is marked
+// any more: unless the system's clean-up of the dead wakes the next, which
+// the slice does not count on, the other sleepers sleep on, the mutex free
 // or taken and let go again, until their own limit. A slice bounds that.
 constexpr std::chrono::milliseconds kWaitSlice{10};
 

@@ -2,6 +2,7 @@
 // behind is recovered. What the living still use is left to them.
 #include "BusFixture.h"
 #include "CrowdedCores.h"
+#include "RobustMutex.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
+#include <linux/futex.h>
 #include <random>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -68,11 +70,11 @@ TEST_F(RecoveryTest, KilledReceiverDoesNotStopTheOthersAndIsRemoved)
     EXPECT_EQ(c.ask("drops " + std::to_string(hc), "drops"), "drops 0");
 }
 
-// A sender killed at a random moment amid its frames, each of which two
-// others answer, with a dozen processes crowding the cores of them all:
-// the mutex may have given its wake-up to the sender as it died, and those
-// still asleep on it must not wait for the lock's limit. The survivors lose
-// no send, and both answer the next frame.
+// A sender in a tight loop, killed at a random moment amid its frames, each
+// of which two others answer, with a dozen processes crowding the cores of
+// them all: its flood fills the queues, and the frames and answers still
+// in them when it dies keep them full for a while. The exchange that
+// follows must still reach both survivors and come back, and no send fails.
 TEST_F(RecoveryTest, ASenderKilledAmidItsFramesOnCrowdedCoresLeavesTheOthersTheirExchange)
 {
     CrowdedCores crowd(12, std::chrono::seconds(90));
@@ -89,11 +91,12 @@ TEST_F(RecoveryTest, ASenderKilledAmidItsFramesOnCrowdedCoresLeavesTheOthersThei
         ASSERT_TRUE(a.ready() && b.ready() && sender.ready());
         const int ha = a.join(name, "answer");
         const int hb = b.join(name, "answer");
-        // Fewer frames than a queue holds, with their answers: none is
-        // dropped, nor the frame after them.
-        sender.tell("burst " + std::to_string(sender.join(name, "quiet")) + " 9 300");
-        // Killed after a random number of its frames and their answers.
-        ASSERT_TRUE(sink.waitForCount(std::uniform_int_distribution<std::size_t>(1, 300)(random)));
+        // Far more frames than it sends before it is killed.
+        sender.tell("burst " + std::to_string(sender.join(name, "quiet")) + " 9 100000000");
+        // Killed once the queues have been full, after a random number of
+        // its frames and their answers.
+        ASSERT_TRUE(sink.waitForCount(std::uniform_int_distribution<std::size_t>(
+            2 * TREVO_QUEUE_FRAMES, 8 * TREVO_QUEUE_FRAMES)(random)));
         sender.kill();
 
         TrevoFrame frame = makeFrame(0x21, {1});
@@ -101,14 +104,42 @@ TEST_F(RecoveryTest, ASenderKilledAmidItsFramesOnCrowdedCoresLeavesTheOthersThei
         EXPECT_TRUE(eventually([&] {
             const std::vector<TrevoFrame> frames = sink.frames();
             return std::count_if(frames.begin(), frames.end(), [](const TrevoFrame& f) { return f.id == 0x22; }) == 2;
-        }));
-        // Every line a survivor printed before its answer is in.
-        EXPECT_EQ(a.ask("drops " + std::to_string(ha), "drops"), "drops 0");
-        EXPECT_EQ(b.ask("drops " + std::to_string(hb), "drops"), "drops 0");
+        })) << "an answer to the exchange is lost; frames dropped: " << a.ask("drops " + std::to_string(ha), "drops")
+            << ", " << b.ask("drops " + std::to_string(hb), "drops") << ", here " << TrevoGetDropCount(own);
         EXPECT_FALSE(a.seen("error ")) << "a send failed";
         EXPECT_FALSE(b.seen("error ")) << "a send failed";
         EXPECT_EQ(TrevoDisconnect(own), 0);
     }
+}
+
+// A sleeper on the net mutex whose wake-up is lost: the mutex marks no
+// sleeper, so that its release wakes no one. A waiter woken by a release
+// and killed before it has taken the mutex leaves it so when another
+// process takes the mutex at once, without a wait, and the system's
+// clean-up of the dead does not wake the next sleeper. The test holds the
+// mutex, takes the mark away once a peer's send sleeps on it, and lets it
+// go: the send must still take the mutex within its limit.
+TEST_F(RecoveryTest, ASendAsleepOnTheNetMutexWhoseWakeUpIsLostStillTakesIt)
+{
+    BusPeer sleeper, receiver;
+    ASSERT_TRUE(sleeper.ready() && receiver.ready());
+    const std::string name = net("lost");
+    const int hs = sleeper.join(name, "quiet");
+    const int hr = receiver.join(name);
+    NetBlockLayout* block = mapBlock(slotOf(name));
+    ASSERT_NE(block, nullptr);
+    // The mutex's futex word: its holder's thread id and the mark of sleepers.
+    int* word = &block->mutex.__data.__lock;
+
+    RobustLock held(&block->mutex, std::chrono::milliseconds(2000));
+    ASSERT_TRUE(held.held());
+    sleeper.tell("send " + std::to_string(hs) + " 50 1 32");
+    ASSERT_TRUE(eventually([&] { return (__atomic_load_n(word, __ATOMIC_SEQ_CST) & FUTEX_WAITERS) != 0; }));
+    __atomic_fetch_and(word, ~FUTEX_WAITERS, __ATOMIC_SEQ_CST);
+    held.unlock();
+
+    ASSERT_EQ(sleeper.waitFor("sent "), "sent 0") << "the send gave up at the lock's limit";
+    EXPECT_EQ(receiver.waitFor("rx "), rxLine(hr, 50, "32"));
 }
 
 TEST_F(RecoveryTest, RestartAfterACrashConnectsAndDropsTheDeadEntry)

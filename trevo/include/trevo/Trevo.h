@@ -12,8 +12,16 @@
  *
  * The receive callback runs on the connection's receiver thread, one per
  * connection, with no lock of the bus held: it may send. Each connection has a
- * queue of TREVO_QUEUE_FRAMES frames; while it is full, frames for that
- * connection are dropped and counted (TrevoGetDropCount), never waited for.
+ * queue of TREVO_QUEUE_FRAMES frames. A send that finds a receiver's queue full
+ * waits until that receiver has taken a frame, so that no frame is lost to a
+ * slow receiver, and puts the frame into every queue at once: every receiver
+ * sees the net's frames in one order. A receiver that takes no frame and
+ * returns from no callback for TREVO_STALL_LIMIT_MS while its queue is full is
+ * stalled (stopped, held in its callback, or in a callback that sends into the
+ * full queue of another such): the sender drops the frame for it and counts
+ * it (TrevoGetDropCount), and so every later frame of that sender that finds
+ * its queue full, at once, until it takes a frame again. A stalled receiver
+ * costs each sender one stall limit, not one for each frame.
  *
  * The environment variable TREVO_NAMESPACE, read when a process opens its
  * first connection, prefixes the names of all shared objects, so that
@@ -40,8 +48,12 @@ extern "C" {
 #define TREVO_MAX_CONNECTIONS 20
 /* Data bytes of a frame; a longer frame is refused. */
 #define TREVO_MAX_DATA 10
-/* Frames that wait for one receiver before further ones are dropped. */
+/* Frames that wait for one receiver before a send waits for it to take one. */
 #define TREVO_QUEUE_FRAMES 1024
+/* A receiver whose queue is full and that takes no frame and returns from no
+ * callback for this long is stalled: its frames are dropped instead of waited
+ * for. */
+#define TREVO_STALL_LIMIT_MS 100
 
 /* The error callback's code for a lock of the bus that failed. */
 #define TREVO_ERROR_LOCK 2
@@ -87,7 +99,9 @@ TREVO_API void TrevoInit(TrevoHandle handle, int32_t bitRate, uint8_t byteA, uin
                          TrevoReceiveCallback receive, void* clientData, TrevoErrorCallback error,
                          int32_t* ok);
 
-/* Queues the frame for every other connection of the net: 0, or
+/* Queues the frame for every other connection of the net, waiting while a
+ * live receiver's queue is full and it takes frames (at most
+ * TREVO_STALL_LIMIT_MS for one that takes none): 0, or
  * TREVO_FAILURE for an unknown handle, no frame, more than TREVO_MAX_DATA
  * bytes, a lock of the net that failed (also reported to the error
  * callback) or a net whose shared block is damaged (a number of connections
@@ -97,8 +111,9 @@ TREVO_API int32_t TrevoSend(TrevoHandle handle, const TrevoFrame* frame);
 /* Does nothing. */
 TREVO_API void TrevoSetErrorTextCallback(TrevoErrorTextCallback callback);
 
-/* Frames dropped for this connection because its queue was full or because
- * they were longer than TREVO_MAX_DATA; 0 for an unknown handle. */
+/* Frames dropped for this connection because it was stalled with its queue
+ * full or because they were longer than TREVO_MAX_DATA; 0 for an unknown
+ * handle. */
 TREVO_API uint32_t TrevoGetDropCount(TrevoHandle handle);
 
 /* Version of the library (major << 16 | minor) and of its shared layout. */
