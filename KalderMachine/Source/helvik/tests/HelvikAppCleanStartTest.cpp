@@ -183,10 +183,12 @@ TEST(HelvikAppCleanStartTest, ANormalStartPrintsNoFailedCheck)
         }
     }
     ChildProgram helvik(KALDER_HELVIK_PROGRAM, {helvikTestPortArgument()}, helvikFolder.path, environment);
-    ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master"));
+    ASSERT_NE(std::string::npos, helvik.waitFor("I'm the net master")) << helvik.output();
     ChildProgram app(KALDER_APP_PROGRAM, {"0", appTestPortArgument(), appEvrBindArgument()},
                      appFolder.path, environment);
-    const ShowProgramsOnFailure show({&opSim, &helvik, &app}, &heartbeats);
+    const ShowProgramsOnFailure show(
+        {{"Xvfb", xvfb.server()}, {"Helvik -OpSim", &opSim}, {"Helvik", &helvik}, {"App", &app}}, environment,
+        &heartbeats);
     expectHelvikOrder(app, {"Server mode at port=4491", "System started"});
     TcpLine events(kAppEventPort, testLoopbackAddress());
     ASSERT_TRUE(events.isConnected());

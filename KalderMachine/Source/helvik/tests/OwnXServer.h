@@ -10,14 +10,20 @@
 // keys lost). The number here is held through the server's lock file in
 // /tmp, which every X server of the machine honours: a number another
 // server holds is refused at once, and the next one is tried. The server
-// is ready once a client is served on it.
+// is ready once the lock file names it and a client is served on it: the
+// server that holds a number serves clients of every network namespace
+// through its socket in /tmp/.X11-unix, so a client served before the
+// refused server has ended may have been served by another test's, which
+// took the windows with it when that test ended.
 #ifndef HELVIK_TESTS_OWNXSERVER_H
 #define HELVIK_TESTS_OWNXSERVER_H
 
 #include <signal.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -28,20 +34,20 @@
 
 class OwnXServer {
 public:
-    // Starts Xvfb with the screen ("1280x800x24"), without TCP; asks the
-    // server with xdotool whether it serves. display() is empty when no
-    // number could be had; output() says what the servers tried said.
+    // Starts Xvfb with the screen ("1280x800x24"), without TCP, trying the
+    // numbers from the one given (a random one when not given) in turn;
+    // asks the server with xdotool whether it serves. display() is empty
+    // when no number could be had; output() says what the servers tried
+    // said.
     OwnXServer(const std::string& xvfb, const std::string& xdotool, const std::string& screen,
-               const RigEnvironment& environment)
+               const RigEnvironment& environment, int from = randomNumber())
     {
-        std::mt19937 random(std::random_device{}());
-        int number = std::uniform_int_distribution<int>(kFirstDisplay, kLastDisplay)(random);
-        for (int attempt = 0; attempt < kAttempts && m_display.empty(); ++attempt) {
-            number = number < kLastDisplay ? number + 1 : kFirstDisplay;
+        for (int attempt = 0, number = from; attempt < kAttempts && m_display.empty();
+             ++attempt, number = number < kLastDisplay ? number + 1 : kFirstDisplay) {
             const std::string display = ":" + std::to_string(number);
             m_server = std::make_unique<ChildProgram>(
                 xvfb, std::vector<std::string>{display, "-nolisten", "tcp", "-screen", "0", screen}, "/", environment);
-            if (serves(display, xdotool, environment)) {
+            if (serves(number, xdotool, environment)) {
                 m_display = display;
             } else {
                 m_tried += m_server->output();
@@ -57,6 +63,8 @@ public:
     // ":<n>", or empty.
     const std::string& display() const { return m_display; }
     std::string output() const { return m_tried + (m_server ? m_server->output() : std::string()); }
+    // The server on the display, or null without one.
+    const ChildProgram* server() const { return m_display.empty() ? nullptr : m_server.get(); }
     // Ends the server (SIGTERM) and waits for its end.
     void end()
     {
@@ -74,24 +82,42 @@ private:
     static constexpr int kLastDisplay = 999;
     static constexpr int kAttempts = 20;
 
-    // Whether the server serves a client within 30 s; false at once when
-    // it has ended (its number is another's).
-    bool serves(const std::string& display, const std::string& xdotool, const RigEnvironment& environment)
+    static int randomNumber()
+    {
+        std::mt19937 random(std::random_device{}());
+        return std::uniform_int_distribution<int>(kFirstDisplay, kLastDisplay)(random);
+    }
+
+    // Whether the server holds the number and serves a client on it
+    // within 30 s; false at once when it has ended (the number is
+    // another's).
+    bool serves(int number, const std::string& xdotool, const RigEnvironment& environment)
     {
         RigEnvironment withDisplay = environment;
-        withDisplay.push_back({"DISPLAY", display});
+        withDisplay.push_back({"DISPLAY", ":" + std::to_string(number)});
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < deadline) {
             if (m_server->output().find("Fatal server error") != std::string::npos) {
                 return false;
             }
-            ChildProgram ask(xdotool, {"getdisplaygeometry"}, "/", withDisplay);
-            if (ask.waitForExit(std::chrono::seconds(10)) == 0) {
-                return true;
+            if (m_server->pid() > 0 && lockHolder(number) == m_server->pid()) {
+                ChildProgram ask(xdotool, {"getdisplaygeometry"}, "/", withDisplay);
+                if (ask.waitForExit(std::chrono::seconds(10)) == 0) {
+                    return true;
+                }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return false;
+    }
+
+    // The process the lock file of the number names (an X server writes
+    // its process id there), or -1 without one.
+    static pid_t lockHolder(int number)
+    {
+        std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+        long pid = -1;
+        return lock >> pid ? static_cast<pid_t>(pid) : -1;
     }
 
     std::unique_ptr<ChildProgram> m_server;

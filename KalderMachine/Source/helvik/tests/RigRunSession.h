@@ -244,7 +244,12 @@ public:
         m_helvikFolder.addRigConfiguration("Helvik");
         addAppConfiguration(m_appFolder);
     }
-    ~RigRun() { const ShowProgramsOnFailure show({m_opSim.get(), m_helvik.get(), m_app.get()}, &m_heartbeats); }
+    ~RigRun()
+    {
+        const ShowProgramsOnFailure show(
+            {{"Helvik -OpSim", m_opSim.get()}, {"Helvik", m_helvik.get()}, {"App", m_app.get()}}, m_environment,
+            &m_heartbeats);
+    }
     RigRun(const RigRun&) = delete;
     RigRun& operator=(const RigRun&) = delete;
 

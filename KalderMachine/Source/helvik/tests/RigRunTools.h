@@ -1,8 +1,9 @@
 // Test helpers for the run of the real App beside the real Helvik: App's
 // configuration files in its working folder, both programs on one bus and
-// one set of serial lines of their own, the test process's own loopback
-// address for App's event-recorder servers, a TCP line to a server on the
-// loopback, a peer on the main net, and App's console items.
+// one set of serial lines of their own, what a failed run shows of its
+// programs, the test process's own loopback address for App's
+// event-recorder servers, a TCP line to a server on the loopback, a peer
+// on the main net, and App's console items.
 #ifndef HELVIK_TESTS_RIGRUNTOOLS_H
 #define HELVIK_TESTS_RIGRUNTOOLS_H
 
@@ -11,10 +12,14 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include <chrono>
@@ -112,15 +117,53 @@ private:
     TestBusNode m_node;
 };
 
-// Shows, when the test has failed, what each of the programs is doing or
-// did: the end of its console and, while it runs, its threads' call stacks,
-// and the last heartbeats of App and the master when given. A start that
-// hangs then names where, and one that ended says its last words. Programs
-// not started (null) are passed over.
+// What became of the program: "runs", "ended with status 3", "ended by
+// signal 9 (Killed)"; the program stays to be collected by its helper.
+inline std::string programState(const ChildProgram& program)
+{
+    if (program.pid() <= 0) {
+        return "ended, its status read by the test";
+    }
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(program.pid()), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+        return std::string("not known (") + std::strerror(errno) + ")";
+    }
+    if (info.si_pid == 0) {
+        return "runs";
+    }
+    if (info.si_code == CLD_EXITED) {
+        return "ended with status " + std::to_string(info.si_status);
+    }
+    return "ended by signal " + std::to_string(info.si_status) + " (" + ::strsignal(info.si_status) + ")" +
+           (info.si_code == CLD_DUMPED ? ", core dumped" : "");
+}
+
+// The network namespace of the process ("net:[4026532008]"; the process
+// "thread-self" is the calling thread), or empty once it has ended.
+inline std::string networkNamespaceOf(const std::string& process)
+{
+    std::error_code error;
+    const std::string link = std::filesystem::read_symlink("/proc/" + process + "/ns/net", error).string();
+    return error ? std::string() : link;
+}
+
+// The programs of a test, each with the name its failure report gives it
+// ("Helvik -OpSim", "Xvfb").
+typedef std::vector<std::pair<std::string, const ChildProgram*>> NamedPrograms;
+
+// Shows, when the test has failed, where the programs ran and what each of
+// them is doing or did: the display and namespaces of the environment, and
+// the last heartbeats of App and the master when given; for each program
+// whether it runs or how it ended (its status, or the signal that ended
+// it), its network namespace, the end of its console and, while it runs,
+// its threads' call stacks. A start that hangs then names where, and one
+// that ended says how and its last words. Programs not started (null) are
+// passed over.
 class ShowProgramsOnFailure {
 public:
-    explicit ShowProgramsOnFailure(std::vector<const ChildProgram*> programs, const RigHeartbeats* heartbeats = nullptr)
-        : m_programs(std::move(programs)), m_heartbeats(heartbeats)
+    ShowProgramsOnFailure(NamedPrograms programs, const RigEnvironment& environment,
+                          const RigHeartbeats* heartbeats = nullptr)
+        : m_programs(std::move(programs)), m_environment(environment), m_heartbeats(heartbeats)
     {
     }
     ~ShowProgramsOnFailure()
@@ -128,26 +171,39 @@ public:
         if (!::testing::Test::HasFailure()) {
             return;
         }
+        std::string where = "the test's network namespace " + networkNamespaceOf("thread-self");
+        for (const auto& entry : m_environment) {
+            if (entry.first == "DISPLAY" || entry.first.find("_NAMESPACE") != std::string::npos) {
+                where += "; " + entry.first + "=" + entry.second;
+            }
+        }
+        std::printf("--- %s\n", where.c_str());
         if (m_heartbeats != nullptr) {
             std::printf("--- %s\n", m_heartbeats->describe().c_str());
         }
-        for (const ChildProgram* program : m_programs) {
+        for (const auto& named : m_programs) {
+            const ChildProgram* program = named.second;
             if (program == nullptr) {
                 continue;
             }
+            const std::string state = programState(*program);
+            const std::string space = networkNamespaceOf(std::to_string(program->pid()));
+            const std::string spaceText = space.empty() ? std::string() : "; network namespace " + space;
             const std::string stacks = program->threadStacks();
             const std::string output = program->output();
-            std::printf("--- process %d, the end of its console:\n%s\n--- its threads:\n%s\n",
-                        static_cast<int>(program->pid()),
+            std::printf("--- %s, process %d: %s%s; the end of its console:\n%s\n--- its threads:\n%s\n",
+                        named.first.c_str(), static_cast<int>(program->pid()), state.c_str(),
+                        spaceText.c_str(),
                         output.substr(output.size() > 3000 ? output.size() - 3000 : 0).c_str(),
-                        stacks.empty() ? "none: it has ended\n" : stacks.c_str());
+                        stacks.empty() ? "none\n" : stacks.c_str());
         }
     }
     ShowProgramsOnFailure(const ShowProgramsOnFailure&) = delete;
     ShowProgramsOnFailure& operator=(const ShowProgramsOnFailure&) = delete;
 
 private:
-    std::vector<const ChildProgram*> m_programs;
+    NamedPrograms m_programs;
+    RigEnvironment m_environment;
     const RigHeartbeats* m_heartbeats;
 };
 
