@@ -40,7 +40,7 @@ std::vector<int> drain(OSH_Mailbox box)
 OSH_Mailbox makeBox(std::int32_t slots, const char* name = nullptr)
 {
     OSH_Mailbox box = nullptr;
-    OSH_createMailbox(&box, sizeof(Mail), slots, name);
+    OSH_createMailbox(&box, MessageSize{sizeof(Mail)}, MailboxSize{slots}, MailboxName{name});
     return box;
 }
 
@@ -230,7 +230,8 @@ TEST(OsShellMailbox, NamesAndInfoLines)
     ASSERT_NE(unnamed, nullptr);
     const std::int32_t index = OSH_getMailboxCount() - 1;
     OSH_Mailbox second = nullptr;
-    OSH_createNamedMailbox(&second, sizeof(Mail), 3, "NotUsed", "Second");
+    OSH_createNamedMailbox(&second, MessageSize{sizeof(Mail)}, MailboxSize{3}, MailboxName{"NotUsed"},
+                           MailboxName{"Second"});
 
     hwtest::LineSink sink(hwtest::LineEnds::kKept);
     EXPECT_EQ(OSH_printMailboxInfo(&sink), index + 2);
@@ -319,9 +320,9 @@ TEST(OsShellMailbox, NullHandlesAndBadArgumentsAreReported)
 
     recorder.clear();
     OSH_Mailbox bad = reinterpret_cast<OSH_Mailbox>(&m);
-    EXPECT_EQ(OSH_createMailbox(&bad, 0, 4, "Bad"), nullptr);
+    EXPECT_EQ(OSH_createMailbox(&bad, MessageSize{0}, MailboxSize{4}, MailboxName{"Bad"}), nullptr);
     EXPECT_EQ(bad, nullptr);
-    EXPECT_EQ(OSH_createMailbox(nullptr, 8, -1, "Bad"), nullptr);
+    EXPECT_EQ(OSH_createMailbox(nullptr, MessageSize{8}, MailboxSize{-1}, MailboxName{"Bad"}), nullptr);
     EXPECT_EQ(recorder.count(), 2u);
 }
 
@@ -339,7 +340,7 @@ TEST(OsShellMailboxDeathTest, TableHoldsThreeHundredBoxes)
             }
             OSH_Mailbox box = makeBox(1);
             ok = ok && box == nullptr && recorder.hasExactly("os_shell_nt_shared", 756);
-            OSH_createNamedMailbox(&box, 8, 1, nullptr, "Second");
+            OSH_createNamedMailbox(&box, MessageSize{8}, MailboxSize{1}, MailboxName{nullptr}, MailboxName{"Second"});
             ok = ok && box == nullptr && recorder.hasExactly("os_shell_nt_shared", 784);
             std::_Exit(ok ? 0 : 1);
         },

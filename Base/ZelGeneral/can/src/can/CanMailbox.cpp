@@ -25,7 +25,7 @@ void take(Slot& slot, CanMail& mail)
 CanMailbox::CanMailbox(std::int32_t mailCount, const char* name) : m_handle(nullptr)
 {
     if (mailCount >= 1) {
-        OSH_createMailbox(&m_handle, kSlotSize, mailCount, name);
+        OSH_createMailbox(&m_handle, MessageSize{kSlotSize}, MailboxSize{mailCount}, MailboxName{name});
     }
 }
 

@@ -148,7 +148,7 @@ TEST_F(CanNetTest, RegistrationWithoutModuleGetsTheRawFrames)
 {
     init();
     OSH_Mailbox raw = nullptr;
-    OSH_createMailbox(&raw, sizeof(DDCanFrame), 4, "RawFrames");
+    OSH_createMailbox(&raw, MessageSize{sizeof(DDCanFrame)}, MailboxSize{4}, MailboxName{"RawFrames"});
     canRegisterReceiver(raw, CanMailHeader(0, 1, false, -1));
 
     m_peer.send(0x80, {7, 8});
@@ -165,7 +165,7 @@ TEST_F(CanNetTest, TheLogTakesSentAndReceivedFramesOfItsListWithTheTimeSinceItsS
     cantest::RecordingLogger logger;
     canSetLogger(0, &logger);
     OSH_Mailbox raw = nullptr;
-    OSH_createMailbox(&raw, sizeof(DDCanFrame), 4, "LoggedFrames");
+    OSH_createMailbox(&raw, MessageSize{sizeof(DDCanFrame)}, MailboxSize{4}, MailboxName{"LoggedFrames"});
     canRegisterReceiver(raw, CanMailHeader(0, 1, false, -1));
 
     canSend(mailOf(0, 1, true, -1, {1}), false);  // before the start: not logged
@@ -414,7 +414,7 @@ TEST_F(CanNetTest, AFullReceiverLosesTheFrameWithAReport)
     init();
     CanMailbox one(1, "OneMail");
     OSH_Mailbox raw = nullptr;
-    OSH_createMailbox(&raw, sizeof(DDCanFrame), 1, "OneFrame");
+    OSH_createMailbox(&raw, MessageSize{sizeof(DDCanFrame)}, MailboxSize{1}, MailboxName{"OneFrame"});
     canRegisterReceiver(one.getHandle(), CanMailHeader(0, 3, false, 5));
     canRegisterReceiver(raw, CanMailHeader(1, 1, false, -1));
 
