@@ -106,7 +106,7 @@ void CustomIO::begin(std::int32_t missingNetLine)
         OSH_createMailbox(&box, MessageSize{sizeof(DDCanFrame)}, kSetup.mailboxSize, MailboxName{name});
         setMailbox(box);
     } else {
-        CanMailbox box(kSetup.mailboxSize.mails, name);
+        CanMailbox box(kSetup.mailboxSize, MailboxName{name});
         setMailbox(box.getHandle());
     }
     registerTask(
