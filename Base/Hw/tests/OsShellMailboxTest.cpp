@@ -88,22 +88,27 @@ TEST(OsShellMailbox, UrgentSendAcrossTheRingEnd)
 
 TEST(OsShellMailbox, FullBoxRefusesTrySendsAndTimesOut)
 {
-    OSH_Mailbox box = makeBox(16);
-    for (int i = 0; i < 16; ++i) {
+    // A slot count other than the mail's size, so that the two cannot stand
+    // in for each other unseen.
+    constexpr int kSlots = 6;
+    static_assert(sizeof(Mail) != static_cast<std::size_t>(kSlots), "the count differs from the size");
+    OSH_Mailbox box = makeBox(kSlots);
+    for (int i = 0; i < kSlots; ++i) {
         const Mail m = mail(i);
         EXPECT_TRUE(OSH_trySendMail(box, &m)) << i;
     }
     const Mail extra = mail(100);
     EXPECT_FALSE(OSH_trySendMail(box, &extra));
     EXPECT_FALSE(OSH_sendMailTimeout(box, &extra, 20));
-    EXPECT_EQ(OSH_getMailCount(box), 16);
-    EXPECT_EQ(OSH_getMailboxSize(box), 16);
+    EXPECT_EQ(OSH_getMailCount(box), kSlots);
+    EXPECT_EQ(OSH_getMailboxSize(box), kSlots);
     Mail m{};
     EXPECT_TRUE(OSH_tryReceiveMail(box, &m));
     EXPECT_EQ(m.id, 0);
+    EXPECT_STREQ(m.text, "m0");
     EXPECT_TRUE(OSH_trySendMail(box, &extra));
     std::vector<int> ids = drain(box);
-    ASSERT_EQ(ids.size(), 16u);
+    ASSERT_EQ(ids.size(), static_cast<std::size_t>(kSlots));
     EXPECT_EQ(ids.back(), 100);
     EXPECT_FALSE(OSH_receiveMailTimeout(box, &m, 0));
     EXPECT_FALSE(OSH_receiveMailTimeout(box, &m, 20));
