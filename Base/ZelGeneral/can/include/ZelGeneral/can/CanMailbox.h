@@ -1,8 +1,8 @@
 // CanMailbox: an OS-shell mailbox whose slots each hold one CanMail in its
 // 22-byte serialized form (CanMail::kSerializedSize). Sending serializes
 // the mail into the slot, receiving builds a CanMail from the slot's bytes;
-// no object is ever copied into a slot as it lies in memory. A size below
-// 1 gives no mailbox.
+// no object is ever copied into a slot as it lies in memory. A MailboxSize
+// below 1 gives no mailbox.
 //
 // The static forms work on any mailbox handle whose slots are CanMail slots
 // (the Can delivers to registered mailboxes through them); a mailbox of
