@@ -61,7 +61,10 @@ private:
 
 class MailboxQueue {
 public:
-    MailboxQueue() { OSH_createMailbox(&m_box, sizeof(Record), kSlots, nullptr); }
+    MailboxQueue()
+    {
+        OSH_createMailbox(&m_box, MessageSize{sizeof(Record)}, MailboxSize{kSlots}, MailboxName{nullptr});
+    }
     void send(const Record& r) { OSH_sendMail(m_box, &r); }
     void receive(Record& r) { OSH_receiveMail(m_box, &r); }
 

@@ -37,7 +37,7 @@ OSH_Mailbox registeredMailbox(std::int32_t processId)
 {
     ProcessMap::instance()->add(ProcessMapEntry(processId, 0, "Bench"));
     OSH_Mailbox box = nullptr;
-    OSH_createMailbox(&box, ZelMail::getMailSize(), 8, "Bench");
+    OSH_createMailbox(&box, MessageSize{ZelMail::getMailSize()}, MailboxSize{8}, MailboxName{"Bench"});
     MailServer::instance()->registerProcess(ProcessIdent(processId), box);
     return box;
 }
@@ -105,8 +105,10 @@ void BM_BareMailboxRoundTrip(benchmark::State& state)
     ensureShell("BenchProcess");
     static BareEcho* echo = [] {
         BareEcho* created = new BareEcho;
-        OSH_createMailbox(&created->request, ZelMail::getMailSize(), 8, "BareRequest");
-        OSH_createMailbox(&created->reply, ZelMail::getMailSize(), 8, "BareReply");
+        OSH_createMailbox(&created->request, MessageSize{ZelMail::getMailSize()}, MailboxSize{8},
+                          MailboxName{"BareRequest"});
+        OSH_createMailbox(&created->reply, MessageSize{ZelMail::getMailSize()}, MailboxSize{8},
+                          MailboxName{"BareReply"});
         OSH_resumeTask(OSH_createTask("BareEcho", bareEcho, TaskPriority{30}, StackSize{0x4000}, created, true));
         return created;
     }();

@@ -114,7 +114,8 @@ protected:
         m_map.add(ProcessMapEntry(GuiPopupMail::kDisplayProcess, 1, "Display"));
         m_map.add(ProcessMapEntry(kWindowProcess, 1, "Window"));
         for (OSH_Mailbox* box : {&m_display, &m_window}) {
-            OSH_createMailbox(box, ZelMail::getMailSize(), 8, "GuiMailSendersTest");
+            OSH_createMailbox(box, MessageSize{ZelMail::getMailSize()}, MailboxSize{8},
+                              MailboxName{"GuiMailSendersTest"});
         }
         m_server.registerProcess(ProcessIdent(GuiPopupMail::kDisplayProcess, 0, 0), m_display);
         m_server.registerProcess(ProcessIdent(kWindowProcess, 0, 0), m_window);

@@ -103,10 +103,10 @@ void CustomIO::begin(std::int32_t missingNetLine)
                   static_cast<long>(m_node));
     if (m_raw) {
         OSH_Mailbox box = nullptr;
-        OSH_createMailbox(&box, static_cast<std::int32_t>(sizeof(DDCanFrame)), kSetup.mailboxSize.mails, name);
+        OSH_createMailbox(&box, MessageSize{sizeof(DDCanFrame)}, kSetup.mailboxSize, MailboxName{name});
         setMailbox(box);
     } else {
-        CanMailbox box(kSetup.mailboxSize.mails, name);
+        CanMailbox box(kSetup.mailboxSize, MailboxName{name});
         setMailbox(box.getHandle());
     }
     registerTask(

@@ -34,7 +34,7 @@ CustomIoEncoder::CustomIoEncoder()
       m_started(false),
       m_configured(false)
 {
-    CanMailbox mailbox(kSetup.mailboxSize.mails, "CustomIoEncoder");
+    CanMailbox mailbox(kSetup.mailboxSize, MailboxName{"CustomIoEncoder"});
     setMailbox(mailbox.getHandle());
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::int32_t kDatabaseUpMails = 20;
+constexpr MailboxSize kDatabaseUpMails{20};
 
 zel::hw::IOsShell& databaseUpShell(zel::hw::IOsShell* shell)
 {
@@ -25,7 +25,8 @@ DatabaseUpSender::DatabaseUpSender(std::int32_t module, ICanAccess& can, zel::hw
       m_can(can),
       m_shell(databaseUpShell(shell))
 {
-    m_shell.OSH_createMailbox(&m_mailbox, CanMailbox::kSlotSize, kDatabaseUpMails, "DatabaseUpMbx");
+    m_shell.OSH_createMailbox(&m_mailbox, MessageSize{CanMailbox::kSlotSize}, kDatabaseUpMails,
+                              MailboxName{"DatabaseUpMbx"});
     m_can.canRegisterReceiver(m_mailbox, CanMailHeader(0, canopen::kDatabaseFunction, false, kMasterModule));
     registerTask(m_shell.OSH_createTask("DatabaseUpSender", &Task::taskEntry, kSetup.priority, kSetup.stackSize, this));
 }

@@ -106,7 +106,7 @@ Net::Net(zel::events::IEventDispatcher* dispatcher, std::uint16_t netNumber, con
     char name[32];
     std::snprintf(name, sizeof name, "Net%1ld_process", static_cast<long>(netNumber));
     registerTask(OSH_createTask(name, &Task::taskEntry, kSetup.priority, kSetup.stackSize, this));
-    CanMailbox mailbox(kSetup.mailboxSize.mails, name);
+    CanMailbox mailbox(kSetup.mailboxSize, MailboxName{name});
     setMailbox(mailbox.getHandle());
     // NMT frames that come before the task runs wait in the mailbox.
     if (!canIs29Bit(m_netNumber)) {

@@ -31,7 +31,7 @@ void SimulatedCanModule::createTask(const char* pattern, std::uint16_t net, std:
     m_moduleNumber = getModuleInfo()->getModuleNumberOf(typeCode, unitIndex);
     const ZelString moduleName = getModuleInfo()->getFirstMapText(m_moduleNumber, netNameIndex(net));
     std::snprintf(m_name, sizeof m_name, "%s", moduleName.c_str());
-    CanMailbox mailbox(kMailboxSize, taskName);
+    CanMailbox mailbox(MailboxSize{kMailboxSize}, MailboxName{taskName});
     setMailbox(mailbox.getHandle());
     registerFunction(kCommandFunction);
     registerTask(OSH_createTask(taskName, &Task::taskEntry, priority, kStackSize, this));

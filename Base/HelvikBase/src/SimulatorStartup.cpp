@@ -72,7 +72,7 @@ constexpr int kSimulatorWindowLeft = 0;
 constexpr int kPanelWindowLeft = 660;
 constexpr int kSimulatorWindowTop = 30;
 
-constexpr std::int32_t kStartupMails = 200;
+constexpr MailboxSize kStartupMails{200};
 constexpr std::uint32_t kConfigurationWaitMs = 30000;
 constexpr std::int32_t kLogServiceProcess = 10036;
 constexpr std::int32_t kLogTimingProcess = 10037;
@@ -284,7 +284,7 @@ void initHelvik(const char* canText, bool opSim, const char* title, bool supervi
     }
     startBaseConsoleCommands();
     addSimulatorProcessEntries();
-    OSH_createMailbox(&state.mailbox, CanMailbox::kSlotSize, kStartupMails, "HelvikMbx");
+    OSH_createMailbox(&state.mailbox, MessageSize{CanMailbox::kSlotSize}, kStartupMails, MailboxName{"HelvikMbx"});
     canRegisterReceiver(state.mailbox, startupConfigurationFrames());
 }
 

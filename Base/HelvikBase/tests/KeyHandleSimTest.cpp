@@ -46,7 +46,8 @@ protected:
     {
         ModuleInfoProvider::instance()->setModuleInfo(&moduleInfo.info);
         addSimulatorProcessEntries();
-        OSH_createMailbox(&box, ZelMail::getMailSize(), kSlots, "KeyHandleSimTest");
+        OSH_createMailbox(&box, MessageSize{ZelMail::getMailSize()}, MailboxSize{kSlots},
+                          MailboxName{"KeyHandleSimTest"});
         MailServer::instance()->registerProcess(ProcessIdent(kGui), box);
     }
     ~KeyHandleSimTest() override { ModuleInfoProvider::instance()->setModuleInfo(nullptr); }

@@ -18,7 +18,7 @@ TEST(LocalCanAccessTest, ASentMailReachesTheBusAndTheProgramsOwnReceivers)
 {
     ModuleBus& bus = ModuleBus::keptForTheProcess();
     LocalCanAccess access;
-    CanMailbox box(4, "LocalFrames");
+    CanMailbox box(MailboxSize{4}, MailboxName{"LocalFrames"});
     // Module 5 is node 0x65 of the test net.
     const CanMailHeader header(ModuleBus::kNet, canopen::kHeartbeatFunction, false, 5);
     access.canRegisterReceiver(box.getHandle(), header);

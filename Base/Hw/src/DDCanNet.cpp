@@ -84,7 +84,7 @@ DDCanNet::DDCanNet(const char* netName, std::uint16_t netNumber, const char* con
 
     char name[32];
     std::snprintf(name, sizeof name, "DDCanMbx%d", static_cast<int>(netNumber));
-    OSH_createMailbox(&m_mailbox, static_cast<std::int32_t>(sizeof(DDCanFrame)), kMailboxFrames, name);
+    OSH_createMailbox(&m_mailbox, MessageSize{sizeof(DDCanFrame)}, MailboxSize{kMailboxFrames}, MailboxName{name});
 
     std::int32_t ok = 0;
     if (m_mailbox == nullptr) {

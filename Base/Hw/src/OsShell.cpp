@@ -213,15 +213,14 @@ void OsShell::OSH_pulseEvent(OSH_Event handle)
     ::OSH_pulseEvent(handle);
 }
 
-OSH_Mailbox OsShell::OSH_createMailbox(OSH_Mailbox* handle, std::int32_t mailSize, std::int32_t slotCount,
-                                       const char* name)
+OSH_Mailbox OsShell::OSH_createMailbox(OSH_Mailbox* handle, MessageSize mailSize, MailboxSize slotCount,
+                                       MailboxName name)
 {
     return ::OSH_createMailbox(handle, mailSize, slotCount, name);
 }
 
-OSH_Mailbox OsShell::OSH_createNamedMailbox(OSH_Mailbox* handle, std::int32_t mailSize,
-                                            std::int32_t slotCount, const char* firstName,
-                                            const char* secondName)
+OSH_Mailbox OsShell::OSH_createNamedMailbox(OSH_Mailbox* handle, MessageSize mailSize, MailboxSize slotCount,
+                                            MailboxName firstName, MailboxName secondName)
 {
     return ::OSH_createNamedMailbox(handle, mailSize, slotCount, firstName, secondName);
 }

@@ -12,7 +12,7 @@ constexpr std::uint32_t kNoMailboxPauseMs = 1000;
 ZelConsoleTask::ZelConsoleTask(ZelConsole& console, bool createThread)
     : m_console(console), m_mailbox(nullptr), m_taskIndex(0)
 {
-    OSH_createMailbox(&m_mailbox, MAIL_SIZE, MAILBOX_SLOTS, "ZelConsoleTaskMbx");
+    OSH_createMailbox(&m_mailbox, MessageSize{MAIL_SIZE}, MAILBOX_SLOTS, MailboxName{"ZelConsoleTaskMbx"});
     if (createThread) {
         m_taskIndex = OSH_createTask("ZelConsoleTask", &ZelConsoleTask::taskEntry, kPriority, kStackSize, this);
     }

@@ -72,20 +72,18 @@ bool receive(OSH_Mailbox box, void* buffer, std::uint32_t milliseconds, std::int
 
 } // namespace
 
-OSH_Mailbox OSH_createMailbox(OSH_Mailbox* handle, std::int32_t mailSize, std::int32_t slotCount,
-                              const char* name)
+OSH_Mailbox OSH_createMailbox(OSH_Mailbox* handle, MessageSize mailSize, MailboxSize slotCount, MailboxName name)
 {
-    return createBox(handle, mailSize, slotCount, name, checks::kMailboxTableFull);
+    return createBox(handle, mailSize.bytes, slotCount.mails, name.text, checks::kMailboxTableFull);
 }
 
-OSH_Mailbox OSH_createNamedMailbox(OSH_Mailbox* handle, std::int32_t mailSize,
-                                   std::int32_t slotCount, const char* firstName,
-                                   const char* secondName)
+OSH_Mailbox OSH_createNamedMailbox(OSH_Mailbox* handle, MessageSize mailSize, MailboxSize slotCount,
+                                   MailboxName firstName, MailboxName secondName)
 {
-    if (secondName == nullptr) {
+    if (secondName.text == nullptr) {
         return OSH_createMailbox(handle, mailSize, slotCount, firstName);
     }
-    return createBox(handle, mailSize, slotCount, secondName, checks::kNamedMailboxTableFull);
+    return createBox(handle, mailSize.bytes, slotCount.mails, secondName.text, checks::kNamedMailboxTableFull);
 }
 
 void OSH_deleteMailbox(OSH_Mailbox* handle)

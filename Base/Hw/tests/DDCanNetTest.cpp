@@ -267,7 +267,8 @@ TEST_F(DDCanNetFakeBusTest, ANetWithoutMailboxFailsItsStartAndANetThatGoesGivesI
     FakeBus::reset();
     std::vector<OSH_Mailbox> fillers;
     OSH_Mailbox box = nullptr;
-    while (OSH_getMailboxCount() < OSH_MAX_MAILBOXES && OSH_createMailbox(&box, 4, 1, "Filler") != nullptr) {
+    while (OSH_getMailboxCount() < OSH_MAX_MAILBOXES &&
+           OSH_createMailbox(&box, MessageSize{4}, MailboxSize{1}, MailboxName{"Filler"}) != nullptr) {
         fillers.push_back(box);
     }
     {

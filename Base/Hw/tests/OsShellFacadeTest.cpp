@@ -151,9 +151,11 @@ TEST_F(OsShellFacade, MailsMakeTheRoundTripInTheirOrder)
         SCOPED_TRACE(c.what);
         named = !named;
         OSH_Mailbox box = nullptr;
-        const OSH_Mailbox created =
-            named ? shell->OSH_createNamedMailbox(&box, sizeof(std::int32_t), 3, "FacadeOwner", "FacadeBox")
-                  : shell->OSH_createMailbox(&box, sizeof(std::int32_t), 3, "FacadeBox");
+        const OSH_Mailbox created = named
+            ? shell->OSH_createNamedMailbox(&box, MessageSize{sizeof(std::int32_t)}, MailboxSize{3},
+                                            MailboxName{"FacadeOwner"}, MailboxName{"FacadeBox"})
+            : shell->OSH_createMailbox(&box, MessageSize{sizeof(std::int32_t)}, MailboxSize{3},
+                                       MailboxName{"FacadeBox"});
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(created, box);
         EXPECT_EQ(shell->OSH_getMailboxSize(box), 3);

@@ -40,7 +40,7 @@ std::vector<int> drain(OSH_Mailbox box)
 OSH_Mailbox makeBox(std::int32_t slots, const char* name = nullptr)
 {
     OSH_Mailbox box = nullptr;
-    OSH_createMailbox(&box, sizeof(Mail), slots, name);
+    OSH_createMailbox(&box, MessageSize{sizeof(Mail)}, MailboxSize{slots}, MailboxName{name});
     return box;
 }
 
@@ -88,22 +88,27 @@ TEST(OsShellMailbox, UrgentSendAcrossTheRingEnd)
 
 TEST(OsShellMailbox, FullBoxRefusesTrySendsAndTimesOut)
 {
-    OSH_Mailbox box = makeBox(16);
-    for (int i = 0; i < 16; ++i) {
+    // A slot count other than the mail's size, so that the two cannot stand
+    // in for each other unseen.
+    constexpr int kSlots = 6;
+    static_assert(sizeof(Mail) != static_cast<std::size_t>(kSlots), "the count differs from the size");
+    OSH_Mailbox box = makeBox(kSlots);
+    for (int i = 0; i < kSlots; ++i) {
         const Mail m = mail(i);
         EXPECT_TRUE(OSH_trySendMail(box, &m)) << i;
     }
     const Mail extra = mail(100);
     EXPECT_FALSE(OSH_trySendMail(box, &extra));
     EXPECT_FALSE(OSH_sendMailTimeout(box, &extra, 20));
-    EXPECT_EQ(OSH_getMailCount(box), 16);
-    EXPECT_EQ(OSH_getMailboxSize(box), 16);
+    EXPECT_EQ(OSH_getMailCount(box), kSlots);
+    EXPECT_EQ(OSH_getMailboxSize(box), kSlots);
     Mail m{};
     EXPECT_TRUE(OSH_tryReceiveMail(box, &m));
     EXPECT_EQ(m.id, 0);
+    EXPECT_STREQ(m.text, "m0");
     EXPECT_TRUE(OSH_trySendMail(box, &extra));
     std::vector<int> ids = drain(box);
-    ASSERT_EQ(ids.size(), 16u);
+    ASSERT_EQ(ids.size(), static_cast<std::size_t>(kSlots));
     EXPECT_EQ(ids.back(), 100);
     EXPECT_FALSE(OSH_receiveMailTimeout(box, &m, 0));
     EXPECT_FALSE(OSH_receiveMailTimeout(box, &m, 20));
@@ -230,7 +235,8 @@ TEST(OsShellMailbox, NamesAndInfoLines)
     ASSERT_NE(unnamed, nullptr);
     const std::int32_t index = OSH_getMailboxCount() - 1;
     OSH_Mailbox second = nullptr;
-    OSH_createNamedMailbox(&second, sizeof(Mail), 3, "NotUsed", "Second");
+    OSH_createNamedMailbox(&second, MessageSize{sizeof(Mail)}, MailboxSize{3}, MailboxName{"NotUsed"},
+                           MailboxName{"Second"});
 
     hwtest::LineSink sink(hwtest::LineEnds::kKept);
     EXPECT_EQ(OSH_printMailboxInfo(&sink), index + 2);
@@ -319,9 +325,9 @@ TEST(OsShellMailbox, NullHandlesAndBadArgumentsAreReported)
 
     recorder.clear();
     OSH_Mailbox bad = reinterpret_cast<OSH_Mailbox>(&m);
-    EXPECT_EQ(OSH_createMailbox(&bad, 0, 4, "Bad"), nullptr);
+    EXPECT_EQ(OSH_createMailbox(&bad, MessageSize{0}, MailboxSize{4}, MailboxName{"Bad"}), nullptr);
     EXPECT_EQ(bad, nullptr);
-    EXPECT_EQ(OSH_createMailbox(nullptr, 8, -1, "Bad"), nullptr);
+    EXPECT_EQ(OSH_createMailbox(nullptr, MessageSize{8}, MailboxSize{-1}, MailboxName{"Bad"}), nullptr);
     EXPECT_EQ(recorder.count(), 2u);
 }
 
@@ -339,7 +345,7 @@ TEST(OsShellMailboxDeathTest, TableHoldsThreeHundredBoxes)
             }
             OSH_Mailbox box = makeBox(1);
             ok = ok && box == nullptr && recorder.hasExactly("os_shell_nt_shared", 756);
-            OSH_createNamedMailbox(&box, 8, 1, nullptr, "Second");
+            OSH_createNamedMailbox(&box, MessageSize{8}, MailboxSize{1}, MailboxName{nullptr}, MailboxName{"Second"});
             ok = ok && box == nullptr && recorder.hasExactly("os_shell_nt_shared", 784);
             std::_Exit(ok ? 0 : 1);
         },

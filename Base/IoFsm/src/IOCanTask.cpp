@@ -7,7 +7,7 @@
 
 IOCanTask::IOCanTask()
     : Task(nullptr, SafetyActuationSettings::getConfiguration()),
-      m_mailbox(kSetup.mailboxSize.mails, "IOCanTaskMbx"),
+      m_mailbox(kSetup.mailboxSize, MailboxName{"IOCanTaskMbx"}),
       m_fsm(nullptr)
 {
     registerTask(OSH_createTask("IOCanTask", &Task::taskEntry, kSetup.priority, kSetup.stackSize, this, false));

@@ -30,7 +30,7 @@ VoDecT2SCom::VoDecT2SCom(IIoModuleOwner* owner, std::int32_t net, std::int32_t m
 {
     const std::string name =
         "DecT2SCom:" + std::to_string(net) + ":" + std::to_string(moduleNumber) + ":" + std::to_string(channel);
-    OSH_createMailbox(&m_queue, 1, kQueueSize, name.c_str());
+    OSH_createMailbox(&m_queue, MessageSize{1}, MailboxSize{kQueueSize}, MailboxName{name.c_str()});
     SComTableItem entry;
     if (findSComEntry(table, net, moduleNumber, channel, entry)) {
         m_bound = true;

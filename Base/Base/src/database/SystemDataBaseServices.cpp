@@ -33,7 +33,7 @@ std::shared_ptr<zel::can::ICanService> SystemDataBaseServices::createCanService(
 
 void SystemDataBaseServices::createTask(Task& task)
 {
-    m_mailbox = std::make_unique<CanMailbox>(kSetup.mailboxSize.mails, "DataBaseMbx");
+    m_mailbox = std::make_unique<CanMailbox>(kSetup.mailboxSize, MailboxName{"DataBaseMbx"});
     task.registerTask(OSH_createTask("DataBase", &Task::taskEntry, kSetup.priority, kSetup.stackSize, &task, false));
 }
 

@@ -89,8 +89,8 @@ SystemStarterProcess::SystemStarterProcess(bool isNetMaster, const Services& ser
             MailServer::instance()->send(ioProcess, control.toMail(mail));
         };
     }
-    m_services.shell->OSH_createMailbox(&m_mailbox, CanMailbox::kSlotSize, kSetup.mailboxSize.mails,
-                                        "SystemStarterMbx");
+    m_services.shell->OSH_createMailbox(&m_mailbox, MessageSize{CanMailbox::kSlotSize}, kSetup.mailboxSize,
+                                        MailboxName{"SystemStarterMbx"});
 }
 
 SystemStarterProcess::~SystemStarterProcess() = default;

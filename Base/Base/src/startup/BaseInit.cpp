@@ -129,7 +129,8 @@ public:
     MasterHeartbeatWatch()
         : m_header(0, canopen::kHeartbeatFunction, false, controlunit::kFirstDisplayModule)
     {
-        OSH_createNamedMailbox(&m_mailbox, CanMailbox::kSlotSize, kSlots, "MasterHbMbx", nullptr);
+        OSH_createNamedMailbox(&m_mailbox, MessageSize{CanMailbox::kSlotSize}, kSlots, MailboxName{"MasterHbMbx"},
+                               MailboxName{nullptr});
         canRegisterReceiver(m_mailbox, m_header);
     }
     ~MasterHeartbeatWatch() { canUnregisterReceiver(m_header); }
@@ -147,7 +148,7 @@ public:
     }
 
 private:
-    static constexpr std::int32_t kSlots = 50;
+    static constexpr MailboxSize kSlots{50};
     CanMailHeader m_header;
     OSH_Mailbox m_mailbox = nullptr;
     bool m_heard = false;

@@ -129,7 +129,7 @@ TEST(BaseMails, PopupsGoToTheOwnDisplayProcessWithTheirKinds)
     map.add(ProcessMapEntry(GuiPopupMail::kDisplayProcess, 1, "Gui"));
     MailServer server(map);
     OSH_Mailbox box = nullptr;
-    OSH_createMailbox(&box, ZelMail::getMailSize(), 8, "PopupTest");
+    OSH_createMailbox(&box, MessageSize{ZelMail::getMailSize()}, MailboxSize{8}, MailboxName{"PopupTest"});
     server.registerProcess(ProcessIdent(GuiPopupMail::kDisplayProcess, 0, 0), box);
 
     FailedChecks asserts;

@@ -48,8 +48,8 @@ TEST(AssertSenderOnBusTest, AFullAssertLogHoldsUpNoFrameAfterALostOne)
     zel::assertlog::DebugAssertSender sender(assertLog.getProcessIdent(), server);
     {
         InstalledSender installed(sender);
-        CanMailbox one(1, "OneMail");
-        CanMailbox next(1, "NextMail");
+        CanMailbox one(MailboxSize{1}, MailboxName{"OneMail"});
+        CanMailbox next(MailboxSize{1}, MailboxName{"NextMail"});
         canRegisterReceiver(one.getHandle(), CanMailHeader(0, 3, false, 5));
         canRegisterReceiver(next.getHandle(), CanMailHeader(0, 4, false, 5));
         peer.send(0x1A1, {1});

@@ -41,7 +41,7 @@ int canLogSwitchesReport()
     consoletest::program();
     ProcessMap::instance()->add(ProcessMapEntry(kCanLogListener, 0, "CanLogListener"));
     OSH_Mailbox box = nullptr;
-    OSH_createMailbox(&box, ZelMail::getMailSize(), 16, "CanLogListener");
+    OSH_createMailbox(&box, MessageSize{ZelMail::getMailSize()}, MailboxSize{16}, MailboxName{"CanLogListener"});
     MailServer::instance()->registerProcess(ProcessIdent(kCanLogListener, 0, 0), box);
     zel::eventreport::buildBaseEventCatalog();
     zel::eventreport::EventReporting* reporting = zel::eventreport::EventReporting::instance();

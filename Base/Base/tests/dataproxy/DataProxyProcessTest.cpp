@@ -148,7 +148,7 @@ class DpxFakePeer {
 public:
     DpxFakePeer()
     {
-        OSH_createMailbox(&m_box, ZelMail::getMailSize(), 64, "DpxFakePeer");
+        OSH_createMailbox(&m_box, MessageSize{ZelMail::getMailSize()}, MailboxSize{64}, MailboxName{"DpxFakePeer"});
         MailServer::instance()->setRemoteMailbox(m_box);
     }
 

@@ -84,7 +84,8 @@ protected:
     static OSH_Mailbox makeBox()
     {
         OSH_Mailbox box = nullptr;
-        OSH_createMailbox(&box, ZelMail::getMailSize(), 64, "EventReportingTest");
+        OSH_createMailbox(&box, MessageSize{ZelMail::getMailSize()}, MailboxSize{64},
+                          MailboxName{"EventReportingTest"});
         return box;
     }
 

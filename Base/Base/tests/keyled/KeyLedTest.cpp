@@ -219,7 +219,7 @@ TEST(KeyLedFacadeTest, TheFacadeCreatesItsDriverOnceAndRefusesBadTypes)
         // off; unset (-3), as at start, it hears nothing.
         EXPECT_EQ(IKeyLed::kNoKeyLedProcess, IKeyLed::getKeyLedProcess().getProcessId());
         OSH_Mailbox box = nullptr;
-        OSH_createMailbox(&box, ZelMail::getMailSize(), 8, "KeyLedListener");
+        OSH_createMailbox(&box, MessageSize{ZelMail::getMailSize()}, MailboxSize{8}, MailboxName{"KeyLedListener"});
         const ProcessIdent listener(proctest::localId(62), 0, currentModuleIndex());
         MailServer::instance()->registerProcess(listener, box);
         second.ledOn(40);

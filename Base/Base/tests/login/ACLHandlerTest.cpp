@@ -89,7 +89,8 @@ protected:
         }
         for (std::int32_t id : {-4, -13, -283, -47, kListener}) {
             OSH_Mailbox box = nullptr;
-            OSH_createMailbox(&box, ZelMail::getMailSize(), 64, "ACLHandlerTest");
+            OSH_createMailbox(&box, MessageSize{ZelMail::getMailSize()}, MailboxSize{64},
+                              MailboxName{"ACLHandlerTest"});
             server.registerProcess(ProcessIdent(id, 0, 0), box);
             boxes.push_back(box);
         }

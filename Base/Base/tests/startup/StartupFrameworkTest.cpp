@@ -233,7 +233,8 @@ TEST_F(StartupReportingTest, RunRoutesReportsToTheDisplaysAndTheCciOfTheSystemCo
         ProcessMap::instance()->add(ProcessMapEntry(-4, 1, "GuiProcess_D"));
         ProcessMap::instance()->add(ProcessMapEntry(-47, 6, "TyxAlarmProcess_C"));
         OSH_Mailbox others = nullptr;
-        OSH_createMailbox(&others, ZelMail::getMailSize(), 16, "StartupReportingTest");
+        OSH_createMailbox(&others, MessageSize{ZelMail::getMailSize()}, MailboxSize{16},
+                          MailboxName{"StartupReportingTest"});
         MailServer::instance()->setRemoteMailbox(others);
         StartupSystemConfiguration system;
         system.set(SystemConfiguration::DISP_2, 1);

@@ -73,11 +73,10 @@ public:
     virtual void OSH_resetEvent(OSH_Event handle) = 0;
     virtual void OSH_pulseEvent(OSH_Event handle) = 0;
 
-    virtual OSH_Mailbox OSH_createMailbox(OSH_Mailbox* handle, std::int32_t mailSize, std::int32_t slotCount,
-                                          const char* name) = 0;
-    virtual OSH_Mailbox OSH_createNamedMailbox(OSH_Mailbox* handle, std::int32_t mailSize,
-                                               std::int32_t slotCount, const char* firstName,
-                                               const char* secondName) = 0;
+    virtual OSH_Mailbox OSH_createMailbox(OSH_Mailbox* handle, MessageSize mailSize, MailboxSize slotCount,
+                                          MailboxName name) = 0;
+    virtual OSH_Mailbox OSH_createNamedMailbox(OSH_Mailbox* handle, MessageSize mailSize, MailboxSize slotCount,
+                                               MailboxName firstName, MailboxName secondName) = 0;
     virtual void OSH_sendMail(OSH_Mailbox box, const void* message) = 0;
     virtual void OSH_sendUrgentMail(OSH_Mailbox box, const void* message) = 0;
     virtual bool OSH_sendMailTimeout(OSH_Mailbox box, const void* message, std::uint32_t milliseconds) = 0;
@@ -214,11 +213,10 @@ public:
     void OSH_resetEvent(OSH_Event handle) override;
     void OSH_pulseEvent(OSH_Event handle) override;
 
-    OSH_Mailbox OSH_createMailbox(OSH_Mailbox* handle, std::int32_t mailSize, std::int32_t slotCount,
-                                  const char* name) override;
-    OSH_Mailbox OSH_createNamedMailbox(OSH_Mailbox* handle, std::int32_t mailSize,
-                                       std::int32_t slotCount, const char* firstName,
-                                       const char* secondName) override;
+    OSH_Mailbox OSH_createMailbox(OSH_Mailbox* handle, MessageSize mailSize, MailboxSize slotCount,
+                                  MailboxName name) override;
+    OSH_Mailbox OSH_createNamedMailbox(OSH_Mailbox* handle, MessageSize mailSize, MailboxSize slotCount,
+                                       MailboxName firstName, MailboxName secondName) override;
     void OSH_sendMail(OSH_Mailbox box, const void* message) override;
     void OSH_sendUrgentMail(OSH_Mailbox box, const void* message) override;
     bool OSH_sendMailTimeout(OSH_Mailbox box, const void* message, std::uint32_t milliseconds) override;

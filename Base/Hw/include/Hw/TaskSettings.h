@@ -4,6 +4,7 @@
 //
 //     OSH_createTask("ZelConsoleTask", &entry, TaskPriority::kZelConsoleTask, StackSize{16384}, this);
 //     CanService service(MailboxSize{100}, MailboxName{"DataBaseMbx"});
+//     OSH_createMailbox(&box, MessageSize{sizeof(Frame)}, MailboxSize{4}, MailboxName{"Frames"});
 //
 // The priority is the task's line of the ranking (TaskPriorities.h). The
 // framework's ProcessSetup holds a task's three numbers in these types.
@@ -24,6 +25,12 @@ struct StackSize {
 struct MailboxSize {
     explicit constexpr MailboxSize(std::int32_t size) : mails(size) {}
     std::int32_t mails;
+};
+
+// The size of one mail of a mailbox (one slot), in bytes.
+struct MessageSize {
+    explicit constexpr MessageSize(std::int32_t size) : bytes(size) {}
+    std::int32_t bytes;
 };
 
 // The task's name.

@@ -15,7 +15,7 @@ class ZelConsole;
 class ZelConsoleTask {
 public:
     static constexpr std::int32_t MAIL_SIZE = 310;
-    static constexpr std::int32_t MAILBOX_SLOTS = 500;
+    static constexpr MailboxSize MAILBOX_SLOTS{500};
     static constexpr TaskPriority kPriority = TaskPriority::kZelConsoleTask;
     static constexpr StackSize kStackSize{16384};
 

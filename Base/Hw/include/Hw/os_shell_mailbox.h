@@ -23,6 +23,8 @@
 
 #include <cstdint>
 
+#include "Hw/TaskSettings.h"
+
 namespace zel::os {
 class MailBox;
 } // namespace zel::os
@@ -33,15 +35,13 @@ typedef zel::os::MailBox* OSH_Mailbox;
 
 constexpr std::int32_t OSH_MAX_MAILBOXES = 300;
 
-// Creates a box of slotCount slots of mailSize bytes; writes the handle to
-// the out argument and returns it (null with a full table or a size or count
-// below 1).
-OSH_Mailbox OSH_createMailbox(OSH_Mailbox* handle, std::int32_t mailSize, std::int32_t slotCount,
-                              const char* name);
+// Creates a box of slotCount.mails slots of mailSize.bytes each; writes the
+// handle to the out argument and returns it (null with a full table or a
+// size or count below 1). A null name text lets the shell name the box.
+OSH_Mailbox OSH_createMailbox(OSH_Mailbox* handle, MessageSize mailSize, MailboxSize slotCount, MailboxName name);
 // With a second name, that one names the box; otherwise the first.
-OSH_Mailbox OSH_createNamedMailbox(OSH_Mailbox* handle, std::int32_t mailSize,
-                                   std::int32_t slotCount, const char* firstName,
-                                   const char* secondName);
+OSH_Mailbox OSH_createNamedMailbox(OSH_Mailbox* handle, MessageSize mailSize, MailboxSize slotCount,
+                                   MailboxName firstName, MailboxName secondName);
 
 // Frees the box and its table place and clears the handle; a null handle or
 // box does nothing, a box that the table does not hold is a failed check.

@@ -34,7 +34,8 @@ protected:
         }
         for (std::int32_t id : {EventReporting::kGuiProcess, EventReporting::kEventLogProcess}) {
             OSH_Mailbox box = nullptr;
-            OSH_createMailbox(&box, ZelMail::getMailSize(), 64, "KMEventRoutingTest");
+            OSH_createMailbox(&box, MessageSize{ZelMail::getMailSize()}, MailboxSize{64},
+                              MailboxName{"KMEventRoutingTest"});
             server.registerProcess(ProcessIdent(id, 0, 0), box);
             boxes.push_back(box);
         }

@@ -143,7 +143,7 @@ int main()
     static BaseModuleInfo moduleInfo(0, nullptr, "0");
     canInit(true, false, nullptr, kCanDefaultBitRate, kCanDefaultBitRate);
     OSH_Mailbox box = nullptr;
-    OSH_createMailbox(&box, CanMailbox::kSlotSize, 300, "AppPeerMbx");
+    OSH_createMailbox(&box, MessageSize{CanMailbox::kSlotSize}, MailboxSize{300}, MailboxName{"AppPeerMbx"});
     const std::int32_t ioT2Module = moduleInfo.getModuleNumberOf(IO_MODULE_IOT2, 0);
     canRegisterReceiver(box, CanMailHeader(0, canopen::kHeartbeatFunction, true, CanMailHeader::kNoModule));
     canRegisterReceiver(box, CanMailHeader(0, canopen::kHeartbeatFunction, false, kMasterModule));

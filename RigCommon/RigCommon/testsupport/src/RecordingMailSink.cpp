@@ -15,7 +15,8 @@ RecordingMailSink::RecordingMailSink(std::int32_t processId, std::int32_t slots)
         const std::int32_t moduleType = ModuleInfoProvider::instance()->getModuleInfo()->getModuleType();
         ProcessMap::instance()->add(ProcessMapEntry(processId, moduleType, "RecordingMailSink"));
     }
-    OSH_createMailbox(&m_box, ZelMail::getMailSize(), slots, "RecordingMailSink");
+    OSH_createMailbox(&m_box, MessageSize{ZelMail::getMailSize()}, MailboxSize{slots},
+                      MailboxName{"RecordingMailSink"});
     MailServer::instance()->registerProcess(m_ident, m_box);
 }
 

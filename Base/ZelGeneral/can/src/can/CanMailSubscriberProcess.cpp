@@ -15,7 +15,7 @@ constexpr std::int32_t kNoMapperCheck = 43;
 
 CanMailSubscriberProcess::CanMailSubscriberProcess()
     : ZelProcess(kSetup, "CanMailSubscriberProcess", nullptr, false),
-      m_canMailbox(kSetup.mailboxSize.mails, "CanMailSubscriberMbx")
+      m_canMailbox(kSetup.mailboxSize, MailboxName{"CanMailSubscriberMbx"})
 {
     CanToProcessMapper::install(std::make_shared<CanToProcessMapper>(m_canMailbox.getHandle()));
 }

@@ -22,10 +22,10 @@ void take(Slot& slot, CanMail& mail)
 
 } // namespace
 
-CanMailbox::CanMailbox(std::int32_t mailCount, const char* name) : m_handle(nullptr)
+CanMailbox::CanMailbox(MailboxSize size, MailboxName name) : m_handle(nullptr)
 {
-    if (mailCount >= 1) {
-        OSH_createMailbox(&m_handle, kSlotSize, mailCount, name);
+    if (size.mails >= 1) {
+        OSH_createMailbox(&m_handle, MessageSize{kSlotSize}, size, name);
     }
 }
 

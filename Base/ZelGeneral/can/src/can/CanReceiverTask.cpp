@@ -7,7 +7,7 @@
 CanReceiverTask::CanReceiverTask(const Setup& setup, std::function<void()> onStart, std::function<void(CanMail&)> take)
     : m_onStart(std::move(onStart)),
       m_take(std::move(take)),
-      m_mailbox(setup.process.mailboxSize.mails, setup.mailboxName.text),
+      m_mailbox(setup.process.mailboxSize, setup.mailboxName),
       m_task(setup.taskName.text, setup.process.priority, setup.process.stackSize, [this] { run(); })
 {
 }

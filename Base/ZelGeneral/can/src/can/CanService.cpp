@@ -16,7 +16,7 @@ constexpr std::int32_t kTryReceiveCheck = 95;
 
 } // namespace
 
-CanService::CanService(MailboxSize capacity, MailboxName mailboxName) : m_mailbox(capacity.mails, mailboxName.text) {}
+CanService::CanService(MailboxSize capacity, MailboxName mailboxName) : m_mailbox(capacity, mailboxName) {}
 
 void CanService::registerReceiver(const CanMailHeader& header)
 {

@@ -21,7 +21,7 @@ ProcessMailReceiver::ProcessMailReceiver(const ProcessMailLinks& links, std::int
     : Task(nullptr, SafetyActuationSettings::getConfiguration()),
       m_links(links),
       m_sourceModule(sourceModule),
-      m_frames(kSetup.mailboxSize.mails, "ProcessMailReceiverMbx"),
+      m_frames(kSetup.mailboxSize, MailboxName{"ProcessMailReceiverMbx"}),
       m_highWater(kSetup.mailboxSize.mails * 8 / 10),
       m_startKey(ProcessMailFrames::key(ProcessMailFrames::kStartCode, sourceModule)),
       m_dataKey(ProcessMailFrames::key(ProcessMailFrames::kDataCode, sourceModule))

@@ -30,7 +30,7 @@ ProcessMailSender::ProcessMailSender(const ProcessMailLinks& links, bool withTas
       m_links(links),
       m_ownModule(currentModuleNumber()),
       m_mailbox(kMailboxMails, "ProcessMailSenderMbx"),
-      m_ackMailbox(kAckFrames, "ProcessMailSenderMbx2")
+      m_ackMailbox(kAckFrames, MailboxName{"ProcessMailSenderMbx2"})
 {
     m_links.mailServer.setRemoteMailbox(m_mailbox.getHandle());
     m_links.can.canRegisterReceiver(m_ackMailbox.getHandle(),

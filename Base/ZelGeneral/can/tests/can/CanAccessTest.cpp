@@ -21,7 +21,7 @@ TEST(CanAccessTest, ForwardsToTheCanFunctionsAndSendsOnTheBusOnly)
     cantest::startTask(0);
 
     CanAccess access;
-    CanMailbox box(4, "AccessFrames");
+    CanMailbox box(MailboxSize{4}, MailboxName{"AccessFrames"});
     const CanMailHeader header(0, 10, false, 10);
     access.canRegisterReceiver(box.getHandle(), header);
     peer.send(10 * 128 + 8, {4});

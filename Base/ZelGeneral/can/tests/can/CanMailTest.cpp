@@ -205,7 +205,7 @@ TEST(GeneralStatusMailTest, OneStatusWordZeroByDefault)
 TEST(CanMailboxTest, SlotsHoldTheSerializedMail)
 {
     proctest::ensureShell();
-    CanMailbox box(2, "CanMailboxTest");
+    CanMailbox box(MailboxSize{2}, MailboxName{"CanMailboxTest"});
     ASSERT_TRUE(box.exists());
     EXPECT_EQ(2, OSH_getMailboxSize(box.getHandle()));
 
@@ -235,5 +235,5 @@ TEST(CanMailboxTest, SlotsHoldTheSerializedMail)
     EXPECT_FALSE(box.receiveTimeout(out, 10));
     EXPECT_EQ(2, out.module);
 
-    EXPECT_FALSE(CanMailbox(0, "None").exists());
+    EXPECT_FALSE(CanMailbox(MailboxSize{0}, MailboxName{"None"}).exists());
 }

@@ -121,8 +121,8 @@ TEST_F(CanNetTest, MailsGoOutWithTheIdentifierOfTheirNetsNode)
 TEST_F(CanNetTest, FramesArriveAsMailsOfTheRegistration)
 {
     init();
-    CanMailbox single(4, "SingleModule");
-    CanMailbox broadcast(4, "Broadcast");
+    CanMailbox single(MailboxSize{4}, MailboxName{"SingleModule"});
+    CanMailbox broadcast(MailboxSize{4}, MailboxName{"Broadcast"});
     canRegisterReceiver(single.getHandle(), CanMailHeader(0, 3, false, 5));
     canRegisterReceiver(broadcast.getHandle(), CanMailHeader(0, 3, true, 77));
 
@@ -148,7 +148,7 @@ TEST_F(CanNetTest, RegistrationWithoutModuleGetsTheRawFrames)
 {
     init();
     OSH_Mailbox raw = nullptr;
-    OSH_createMailbox(&raw, sizeof(DDCanFrame), 4, "RawFrames");
+    OSH_createMailbox(&raw, MessageSize{sizeof(DDCanFrame)}, MailboxSize{4}, MailboxName{"RawFrames"});
     canRegisterReceiver(raw, CanMailHeader(0, 1, false, -1));
 
     m_peer.send(0x80, {7, 8});
@@ -165,7 +165,7 @@ TEST_F(CanNetTest, TheLogTakesSentAndReceivedFramesOfItsListWithTheTimeSinceItsS
     cantest::RecordingLogger logger;
     canSetLogger(0, &logger);
     OSH_Mailbox raw = nullptr;
-    OSH_createMailbox(&raw, sizeof(DDCanFrame), 4, "LoggedFrames");
+    OSH_createMailbox(&raw, MessageSize{sizeof(DDCanFrame)}, MailboxSize{4}, MailboxName{"LoggedFrames"});
     canRegisterReceiver(raw, CanMailHeader(0, 1, false, -1));
 
     canSend(mailOf(0, 1, true, -1, {1}), false);  // before the start: not logged
@@ -188,7 +188,7 @@ TEST_F(CanNetTest, TheLogTakesALocalFrameOnceAsReceivedAndNothingHeldBackByTheBu
     init();
     cantest::RecordingLogger logger;
     canSetLogger(0, &logger);
-    CanMailbox own(4, "OwnLogged");
+    CanMailbox own(MailboxSize{4}, MailboxName{"OwnLogged"});
     canRegisterReceiver(own.getHandle(), CanMailHeader(0, 3, false, 5));
     canStartLog(0);
     canLogAll(0);
@@ -207,7 +207,7 @@ TEST_F(CanNetTest, TheLogTakesALocalFrameOnceAsReceivedAndNothingHeldBackByTheBu
 TEST_F(CanNetTest, TheSecondNetReceivesWhatTheMainNetSends)
 {
     init();
-    CanMailbox box(4, "SecondNet");
+    CanMailbox box(MailboxSize{4}, MailboxName{"SecondNet"});
     canRegisterReceiver(box.getHandle(), CanMailHeader(1, 4, false, 10));
 
     canSend(mailOf(0, 4, false, 30, {0x55}), false);
@@ -222,8 +222,8 @@ TEST_F(CanNetTest, TheSecondNetReceivesWhatTheMainNetSends)
 TEST_F(CanNetTest, ASecondRegistrationOfAnIdentifierKeepsTheFirst)
 {
     init();
-    CanMailbox first(4, "First");
-    CanMailbox second(4, "Second");
+    CanMailbox first(MailboxSize{4}, MailboxName{"First"});
+    CanMailbox second(MailboxSize{4}, MailboxName{"Second"});
     FailedChecks checks;
     PrintCapture printed;
     canRegisterReceiver(first.getHandle(), CanMailHeader(0, 3, false, 5));
@@ -255,8 +255,8 @@ TEST_F(CanNetTest, ASecondRegistrationOfAnIdentifierKeepsTheFirst)
 TEST_F(CanNetTest, UnregisteringFreesTheIdentifier)
 {
     init();
-    CanMailbox first(4, "First");
-    CanMailbox second(4, "Second");
+    CanMailbox first(MailboxSize{4}, MailboxName{"First"});
+    CanMailbox second(MailboxSize{4}, MailboxName{"Second"});
     canRegisterReceiver(first.getHandle(), CanMailHeader(0, 3, false, 5));
     canUnregisterReceiver(CanMailHeader(0, 3, false, 5));
     m_peer.send(0x1A1);
@@ -273,7 +273,7 @@ TEST_F(CanNetTest, UnregisteringFreesTheIdentifier)
 TEST_F(CanNetTest, RegistrationForAllModulesCoversTheNetsModuleMap)
 {
     init();
-    CanMailbox box(8, "AllModules");
+    CanMailbox box(MailboxSize{8}, MailboxName{"AllModules"});
     canRegisterReceiverForAllModules(box.getHandle(), 0, 7);
     m_peer.send(7 * 128 + 0x21);
     m_peer.send(7 * 128 + 8);
@@ -302,7 +302,7 @@ TEST_F(CanNetTest, TheSendFilterHoldsBackMatchingIdentifiers)
     // The code is kept as code AND mask; the filter also holds back local
     // deliveries.
     canSetSendFilter(0, 0x1FF, 0x780);
-    CanMailbox own(4, "Own");
+    CanMailbox own(MailboxSize{4}, MailboxName{"Own"});
     canRegisterReceiver(own.getHandle(), CanMailHeader(0, 3, true, -1));
     canSend(mailOf(0, 3, true, -1), true);
     expectNothingBeforeMarker();
@@ -318,7 +318,7 @@ TEST_F(CanNetTest, TheSendFilterHoldsBackMatchingIdentifiers)
 TEST_F(CanNetTest, LocalSendsReachTheOwnReceiversAlsoWhileTheBusIsSwitchedOff)
 {
     init();
-    CanMailbox own(4, "Own");
+    CanMailbox own(MailboxSize{4}, MailboxName{"Own"});
     canRegisterReceiver(own.getHandle(), CanMailHeader(0, 3, false, 5));
 
     canSetBusSendOff(true);
@@ -381,7 +381,7 @@ TEST_F(CanNetTest, BusLoadCountsTheBitsSentOverTheElapsedTime)
 TEST_F(CanNetTest, BusLoadCountsReceivedFramesAt125KilobitsToo)
 {
     init(kCanBitRate125);
-    CanMailbox box(16, "Counted");
+    CanMailbox box(MailboxSize{16}, MailboxName{"Counted"});
     canRegisterReceiver(box.getHandle(), CanMailHeader(0, 3, false, 5));
     canStartBusLoad(0);
     for (int i = 0; i < 10; ++i) {
@@ -412,9 +412,9 @@ TEST_F(CanNetTest, BusLoadOfAnUnknownBitRateCodeIsAFailedCheck)
 TEST_F(CanNetTest, AFullReceiverLosesTheFrameWithAReport)
 {
     init();
-    CanMailbox one(1, "OneMail");
+    CanMailbox one(MailboxSize{1}, MailboxName{"OneMail"});
     OSH_Mailbox raw = nullptr;
-    OSH_createMailbox(&raw, sizeof(DDCanFrame), 1, "OneFrame");
+    OSH_createMailbox(&raw, MessageSize{sizeof(DDCanFrame)}, MailboxSize{1}, MailboxName{"OneFrame"});
     canRegisterReceiver(one.getHandle(), CanMailHeader(0, 3, false, 5));
     canRegisterReceiver(raw, CanMailHeader(1, 1, false, -1));
 
@@ -447,7 +447,7 @@ TEST_F(CanNetTest, HeadersWithoutIdentifierAreNeitherSentNorRegistered)
 {
     init();
     FailedChecks checks;
-    CanMailbox box(4, "Unmapped");
+    CanMailbox box(MailboxSize{4}, MailboxName{"Unmapped"});
     canRegisterReceiver(box.getHandle(), CanMailHeader(0, 3, false, 77));
     EXPECT_TRUE(checks.contains("Can(77)"));
     canSend(mailOf(0, 3, false, 77), false);
@@ -478,7 +478,7 @@ TEST_F(CanNetTest, NetsAreCreatedOnceAndFunctionsOnOtherNetsDoNothing)
     EXPECT_EQ(0, getModuleNodeNumber(5, 2));
     EXPECT_FALSE(canIs29Bit(0));
 
-    CanMailbox box(4, "Nowhere");
+    CanMailbox box(MailboxSize{4}, MailboxName{"Nowhere"});
     canRegisterReceiver(box.getHandle(), CanMailHeader(2, 3, false, 5));
     canSend(mailOf(2, 3, false, 5), false);
     canSetSendFilter(2, 0, 0);
@@ -530,7 +530,7 @@ TEST(CanNetTableTest, DestroyingTheTableEndsItsNetsStartedOrNot)
     cantest::CanModuleInfo info(name);
     info.addNode(0, 5, 0x21);
     cantest::Peer peer(name);
-    CanMailbox box(4, "Ended");
+    CanMailbox box(MailboxSize{4}, MailboxName{"Ended"});
     {
         CanNetTable table;
         EXPECT_TRUE(table.isInstalled());

@@ -95,7 +95,7 @@ TEST_F(CanSimulatorNetsTest, TwentyNineBitNetsCarryRawFramesOnly)
     EXPECT_FALSE(canIs29Bit(7));
     EXPECT_EQ(kCanExtendedNode, m_table.find(6)->getNode());
 
-    CanMailbox box(4, "Extended");
+    CanMailbox box(MailboxSize{4}, MailboxName{"Extended"});
     FailedChecks checks;
     canRegisterReceiver(box.getHandle(), CanMailHeader(6, 14, false, 30));
     EXPECT_FALSE(checks.empty());
@@ -152,7 +152,7 @@ TEST_F(CanSimulatorNetsTest, ALocalRawWriteReachesTheOwnReceivers)
 {
     canInit(m_name.c_str(), 0, "", kParameters);
     cantest::startTask(0);
-    CanMailbox box(4, "Local");
+    CanMailbox box(MailboxSize{4}, MailboxName{"Local"});
     canRegisterReceiver(box.getHandle(), CanMailHeader(0, 3, false, 30));
     canWriteFrame(0, frametest::frameOf<DDCanMail>(3u * 128u + 9u, {0x42}), 1);
     CanMail mail;

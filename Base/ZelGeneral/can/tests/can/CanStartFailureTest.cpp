@@ -26,7 +26,8 @@ public:
     FullMailboxTable()
     {
         OSH_Mailbox box = nullptr;
-        while (OSH_getMailboxCount() < OSH_MAX_MAILBOXES && OSH_createMailbox(&box, 4, 1, "Filler") != nullptr) {
+        while (OSH_getMailboxCount() < OSH_MAX_MAILBOXES &&
+               OSH_createMailbox(&box, MessageSize{4}, MailboxSize{1}, MailboxName{"Filler"}) != nullptr) {
             m_boxes.push_back(box);
         }
     }

@@ -34,7 +34,7 @@ protected:
         return mail;
     }
 
-    CanMailbox m_mailbox{8, "MapperTestMbx"};
+    CanMailbox m_mailbox{MailboxSize{8}, MailboxName{"MapperTestMbx"}};
     CanToProcessMapper m_mapper{m_mailbox.getHandle()};
 };
 

@@ -76,7 +76,7 @@ TEST_F(NetworkManagerTest, CommandsGoToIdentifierZeroWithTheCommandAndTheNode)
 
 TEST_F(NetworkManagerTest, CommandsReachThisProgramsReceiversToo)
 {
-    CanMailbox own(4, "NmtOwn");
+    CanMailbox own(MailboxSize{4}, MailboxName{"NmtOwn"});
     canRegisterReceiver(own.getHandle(), CanMailHeader(0, canopen::kNmtFunction, true, -1));
     sendNmtCommand(0, 5, canopen::kNmtStop);
     CanMail mail;
@@ -99,7 +99,7 @@ TEST_F(NetworkManagerTest, ANetAboveOneIsAFailedCheckAndSendsNothing)
 
 TEST_F(NetworkManagerTest, TheTimeFrameCarriesMillisecondsOfTheDayThenDays)
 {
-    CanMailbox own(4, "TimeOwn");
+    CanMailbox own(MailboxSize{4}, MailboxName{"TimeOwn"});
     CanMailHeader filter;
     initTimeFrameFilter(filter);
     canRegisterReceiver(own.getHandle(), filter);

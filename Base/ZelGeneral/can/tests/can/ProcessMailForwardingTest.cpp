@@ -54,7 +54,7 @@ struct Forwarding {
         map.add(ProcessMapEntry(kLocal, 1, "Twenty"));
         map.add(ProcessMapEntry(kUnregistered, 1, "TwentyOne"));
         map.add(ProcessMapEntry(kForeign, 2, "Thirty"));
-        OSH_createMailbox(&target, ZelMail::getMailSize(), 4, "ForwardTarget");
+        OSH_createMailbox(&target, MessageSize{ZelMail::getMailSize()}, MailboxSize{4}, MailboxName{"ForwardTarget"});
         server.registerProcess(ProcessIdent(kLocal, 0, 0), target);
     }
 

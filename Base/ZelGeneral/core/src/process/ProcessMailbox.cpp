@@ -7,7 +7,7 @@ ProcessMailbox::ProcessMailbox(std::int32_t mailCount) : ProcessMailbox(mailCoun
 ProcessMailbox::ProcessMailbox(std::int32_t mailCount, const char* name) : m_handle(nullptr)
 {
     if (mailCount >= 1) {
-        OSH_createMailbox(&m_handle, ZelMail::getMailSize(), mailCount, name);
+        OSH_createMailbox(&m_handle, MessageSize{ZelMail::getMailSize()}, MailboxSize{mailCount}, MailboxName{name});
     }
 }
 

@@ -23,8 +23,8 @@ TimerScheduler::TimerScheduler(zel::hw::IOsShell& osShell, ITimerMailSender& mai
       m_mailSender(mailSender),
       m_mailbox(nullptr)
 {
-    OSH_createMailbox(&m_mailbox, static_cast<std::int32_t>(sizeof(TimerSchedulerInfo)), kMailboxSlots,
-                      "TimeSchedulerMBox");
+    OSH_createMailbox(&m_mailbox, MessageSize{sizeof(TimerSchedulerInfo)}, kMailboxSlots,
+                      MailboxName{"TimeSchedulerMBox"});
 }
 
 TimerScheduler::TimerScheduler(ITimerMailSender& mailSender)

@@ -16,7 +16,7 @@ namespace {
 OSH_Mailbox makeBox(std::int32_t slots)
 {
     OSH_Mailbox box = nullptr;
-    OSH_createMailbox(&box, ZelMail::getMailSize(), slots, "MailServerTest");
+    OSH_createMailbox(&box, MessageSize{ZelMail::getMailSize()}, MailboxSize{slots}, MailboxName{"MailServerTest"});
     return box;
 }
 

@@ -166,8 +166,8 @@ TEST(MailServerTimerMailSenderTest, AFullMailboxHoldsUpNoOtherTimer)
     const ProcessIdent roomy(proctest::localId(3961));
     OSH_Mailbox fullBox = nullptr;
     OSH_Mailbox freeBox = nullptr;
-    OSH_createMailbox(&fullBox, ZelMail::kMailSize, 1, "TimerTestFull");
-    OSH_createMailbox(&freeBox, ZelMail::kMailSize, 4, "TimerTestFree");
+    OSH_createMailbox(&fullBox, MessageSize{ZelMail::kMailSize}, MailboxSize{1}, MailboxName{"TimerTestFull"});
+    OSH_createMailbox(&freeBox, MessageSize{ZelMail::kMailSize}, MailboxSize{4}, MailboxName{"TimerTestFree"});
     server.registerProcess(full, fullBox);
     server.registerProcess(roomy, freeBox);
     ZelMail filler;

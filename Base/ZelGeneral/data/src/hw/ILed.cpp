@@ -16,7 +16,7 @@
 namespace {
 
 constexpr StackSize kLedStackSize{16384};
-constexpr std::int32_t kMailboxSlots = 100;
+constexpr MailboxSize kMailboxSlots{100};
 
 // The LED task: its mailbox, the semaphore that confirms the stop and the
 // console LEDs as the blinker's port.
@@ -24,8 +24,8 @@ class LedTask : public LedBlinker::Port {
 public:
     LedTask() : m_mailbox(nullptr), m_stopped(0, "LedStopped")
     {
-        OSH_createNamedMailbox(&m_mailbox, static_cast<std::int32_t>(sizeof(std::int32_t)), kMailboxSlots, "LedMbx",
-                               nullptr);
+        OSH_createNamedMailbox(&m_mailbox, MessageSize{sizeof(std::int32_t)}, kMailboxSlots, MailboxName{"LedMbx"},
+                               MailboxName{nullptr});
         if (OSH_createTask("LedProcess", &LedTask::entry, TaskPriority::kLedProcess, kLedStackSize, this) == 0) {
             DebugInfo::reportAssert(__FILE__, __LINE__);
             m_stopped.signal();

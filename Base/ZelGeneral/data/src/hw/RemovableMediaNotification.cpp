@@ -9,7 +9,7 @@
 namespace {
 
 constexpr StackSize kMediaStackSize{16384};
-constexpr std::int32_t kSlots = 10;
+constexpr MailboxSize kSlots{10};
 
 } // namespace
 
@@ -23,8 +23,8 @@ RemovableMediaNotification* RemovableMediaNotification::instance()
 RemovableMediaNotification::RemovableMediaNotification()
     : m_mailbox(nullptr), m_listeners(), m_mutex("RemovableMediaNotificationImple")
 {
-    OSH_createNamedMailbox(&m_mailbox, static_cast<std::int32_t>(sizeof(Notification)), kSlots,
-                           "RemDriveNotifyMbx", nullptr);
+    OSH_createNamedMailbox(&m_mailbox, MessageSize{sizeof(Notification)}, kSlots, MailboxName{"RemDriveNotifyMbx"},
+                           MailboxName{nullptr});
     if (OSH_createTask("RemDriveNotifyTask", &RemovableMediaNotification::entry,
                        TaskPriority::kRemovableMediaNotification, kMediaStackSize, this) == 0) {
         DebugInfo::reportAssert(__FILE__, __LINE__);

@@ -219,7 +219,7 @@ TEST_F(StandAloneDataBaseTest, SubscribersGetTheValueAndEveryChange)
 {
     static OSH_Mailbox box = [] {
         OSH_Mailbox created = nullptr;
-        OSH_createMailbox(&created, ZelMail::getMailSize(), 8, "StandAloneTest");
+        OSH_createMailbox(&created, MessageSize{ZelMail::getMailSize()}, MailboxSize{8}, MailboxName{"StandAloneTest"});
         MailServer::instance()->registerProcess(ProcessIdent(proctest::localId(701)), created);
         return created;
     }();

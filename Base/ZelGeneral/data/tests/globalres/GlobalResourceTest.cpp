@@ -31,7 +31,7 @@ struct Shared {
         proctest::ensureShell();
         for (std::int32_t id : {kFirst, kSecond}) {
             OSH_Mailbox box = nullptr;
-            OSH_createMailbox(&box, ZelMail::getMailSize(), 8, "GlobalResTest");
+            OSH_createMailbox(&box, MessageSize{ZelMail::getMailSize()}, MailboxSize{8}, MailboxName{"GlobalResTest"});
             MailServer::instance()->registerProcess(ProcessIdent(proctest::localId(id)), box);
             (id == kFirst ? first : second) = box;
         }

@@ -43,7 +43,7 @@ LightWeightThreadImpl::LightWeightThreadImpl(const char* name, const ProcessSetu
     OSH_createEvent(&m_invoke);
     OSH_createEvent(&m_executed);
     OSH_createEvent(&m_ended);
-    OSH_createMailbox(&m_mailbox, ZelMail::kMailSize, setup.mailboxSize.mails, m_name.c_str());
+    OSH_createMailbox(&m_mailbox, MessageSize{ZelMail::kMailSize}, setup.mailboxSize, MailboxName{m_name.c_str()});
     OSH_resetEvent(m_invoke);
     OSH_resetEvent(m_executed);
     registerTask(OSH_createTask(m_name.c_str(), &Task::taskEntry, setup.priority, setup.stackSize, this, startLater));

@@ -43,7 +43,7 @@ struct Aids {
             ProcessMapEntry(-69, type, "RemoteAidProcess_A", RemoteAidProcess::kLogicalNumber));
         for (std::int32_t id : {kFirstClient, kSecondClient}) {
             OSH_Mailbox box = nullptr;
-            OSH_createMailbox(&box, ZelMail::getMailSize(), 8, "AidTestClient");
+            OSH_createMailbox(&box, MessageSize{ZelMail::getMailSize()}, MailboxSize{8}, MailboxName{"AidTestClient"});
             MailServer::instance()->registerProcess(ProcessIdent(proctest::localId(id)), box);
             (id == kFirstClient ? first : second) = box;
         }

@@ -1,8 +1,8 @@
 // CanMailbox: an OS-shell mailbox whose slots each hold one CanMail in its
 // 22-byte serialized form (CanMail::kSerializedSize). Sending serializes
 // the mail into the slot, receiving builds a CanMail from the slot's bytes;
-// no object is ever copied into a slot as it lies in memory. A count below
-// 1 gives no mailbox.
+// no object is ever copied into a slot as it lies in memory. A MailboxSize
+// below 1 gives no mailbox.
 //
 // The static forms work on any mailbox handle whose slots are CanMail slots
 // (the Can delivers to registered mailboxes through them); a mailbox of
@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "Hw/TaskSettings.h"
 #include "Hw/os_shell_mailbox.h"
 
 class CanMail;
@@ -21,8 +22,8 @@ class CanMailbox {
 public:
     static constexpr std::int32_t kSlotSize = 22;
 
-    // A null name lets the OS shell name the box.
-    CanMailbox(std::int32_t mailCount, const char* name);
+    // A null name text lets the OS shell name the box.
+    CanMailbox(MailboxSize size, MailboxName name);
 
     OSH_Mailbox getHandle() const { return m_handle; }
     bool exists() const { return m_handle != nullptr; }

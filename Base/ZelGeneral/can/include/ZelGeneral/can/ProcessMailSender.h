@@ -28,7 +28,7 @@
 class ProcessMailSender : public Task {
 public:
     static constexpr std::int32_t kMailboxMails = 500;
-    static constexpr std::int32_t kAckFrames = 10;
+    static constexpr MailboxSize kAckFrames{10};
     static constexpr ProcessSetup kSetup{TaskPriority::kProcessMailSender, StackSize{0x4000}};
 
     // Creates the mailboxes, makes the process mailbox the mail server's

@@ -104,7 +104,8 @@ public:
     explicit Node(std::int32_t ownIndex)
         : modules(ownIndex), server(map), sender(links()), receiver(links(), moduleNumberOf(1 - ownIndex))
     {
-        OSH_createMailbox(&processMailbox, ZelMail::getMailSize(), 8, "PostOfficeLocal");
+        OSH_createMailbox(&processMailbox, MessageSize{ZelMail::getMailSize()}, MailboxSize{8},
+                          MailboxName{"PostOfficeLocal"});
         const std::int32_t local = ownIndex == 1 ? kEchoProcess : kAskingProcess;
         server.registerProcess(ProcessIdent(local, 0, ownIndex), processMailbox);
     }

@@ -36,7 +36,7 @@ class ITimerMailSender;
 
 class TimerScheduler : public ITimerScheduler {
 public:
-    static constexpr std::int32_t kMailboxSlots = 200;
+    static constexpr MailboxSize kMailboxSlots{200};
 
     // The clock and the sender are not owned and must outlive the scheduler.
     TimerScheduler(zel::hw::IOsShell& osShell, ITimerMailSender& mailSender);

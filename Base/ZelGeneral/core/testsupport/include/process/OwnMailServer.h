@@ -23,7 +23,7 @@ protected:
     {
         ensureShell();
         m_map.add(ProcessMapEntry(processId, 1, processName));
-        OSH_createMailbox(&m_box, ZelMail::getMailSize(), mails, mailboxName);
+        OSH_createMailbox(&m_box, MessageSize{ZelMail::getMailSize()}, MailboxSize{mails}, MailboxName{mailboxName});
         m_server.registerProcess(ProcessIdent(processId, 0, 0), m_box);
     }
 
