@@ -117,9 +117,9 @@ bool spinFor(NetBlock& block, int queue, const std::atomic<bool>& stopping)
 // checked for its process, so that one that has ended is taken off the net
 // at once instead of after the stall limit: the senders that wait for it
 // meanwhile take nothing themselves, and others would find them stalled.
-constexpr std::chrono::microseconds kRoomPoll {100};
-constexpr std::chrono::milliseconds kLivenessPoll {2};
-constexpr std::chrono::milliseconds kStallLimit {TREVO_STALL_LIMIT_MS};
+constexpr std::chrono::microseconds kRoomPoll{100};
+constexpr std::chrono::milliseconds kLivenessPoll{2};
+constexpr std::chrono::milliseconds kStallLimit{TREVO_STALL_LIMIT_MS};
 
 // The queue a send waits for, its receiver's progress and when that last
 // moved: kept over the send's tries, so that a queue filled again by other
@@ -128,7 +128,7 @@ struct RoomWait {
     int queue = -1;
     std::uint32_t progress = 0;
     std::chrono::steady_clock::time_point moved;
-    std::chrono::steady_clock::time_point checked;  // last look at the receiver's process
+    std::chrono::steady_clock::time_point checked; // last look at the receiver's process
 };
 
 // True once the queue has room; false when its receiver showed no progress
@@ -137,7 +137,7 @@ bool waitForRoom(const NetBlock& block, int queue, RoomWait& wait)
 {
     auto now = std::chrono::steady_clock::now();
     if (wait.queue != queue) {
-        wait = RoomWait {queue, block.progress(queue), now, now};
+        wait = RoomWait{queue, block.progress(queue), now, now};
     }
     while (!block.hasRoom(queue)) {
         const std::uint32_t progress = block.progress(queue);

@@ -237,8 +237,7 @@ int NetBlock::clients() const
 bool NetBlock::queueOwnerEnded(ReceiveQueue& queue, bool checkNow)
 {
     std::uint32_t now = nowMs();
-    if (!checkNow && queue.lastCheckMs != 0 &&
-        static_cast<std::int32_t>(now - queue.lastCheckMs) < kLivenessCheckMs) {
+    if (!checkNow && queue.lastCheckMs != 0 && static_cast<std::int32_t>(now - queue.lastCheckMs) < kLivenessCheckMs) {
         return false;
     }
     queue.lastCheckMs = now != 0 ? now : 1;
@@ -445,8 +444,8 @@ bool NetBlock::hasRoom(int queueIndex) const
 bool NetBlock::receiverEnded(int queueIndex) const
 {
     const ReceiveQueue& queue = m_layout->queues[queueIndex];
-    return !isAlive(ProcessIdentity {__atomic_load_n(&queue.pid, __ATOMIC_RELAXED),
-                                     __atomic_load_n(&queue.startTime, __ATOMIC_RELAXED)});
+    return !isAlive(ProcessIdentity{__atomic_load_n(&queue.pid, __ATOMIC_RELAXED),
+                                    __atomic_load_n(&queue.startTime, __ATOMIC_RELAXED)});
 }
 
 NetBlock::Backlog NetBlock::awakeBacklog(int ownQueue) const

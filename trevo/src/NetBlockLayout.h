@@ -49,7 +49,7 @@ struct ReceiveQueue {
     alignas(64) std::uint32_t counted; // frames taken out and counted off the pending count, wrapping
     // Written by the receiver after each callback; read by a sender that
     // waits for room.
-    std::uint32_t returned;  // callbacks that returned, wrapping
+    std::uint32_t returned; // callbacks that returned, wrapping
     alignas(64) TrevoFrame frames[TREVO_QUEUE_FRAMES];
 };
 

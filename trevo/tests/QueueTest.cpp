@@ -73,7 +73,7 @@ private:
     std::vector<TrevoFrame> m_frames;
     bool m_open = false;
     bool m_waiting = false;
-    std::chrono::microseconds m_pace {0};
+    std::chrono::microseconds m_pace{0};
 };
 
 // Held in its callback the receiver takes nothing: one send waits for it
@@ -146,7 +146,7 @@ TEST_F(QueueTest, CallbacksThatSendIntoEachOthersFullQueueBothFinish)
         TrevoHandle handle = TREVO_FAILURE;
         std::mutex mutex;
         std::vector<std::uint32_t> received;
-        std::atomic<bool> done {false};
+        std::atomic<bool> done{false};
 
         static void receive(const TrevoFrame* frame, void* self)
         {

@@ -95,8 +95,8 @@ TEST_F(RecoveryTest, ASenderKilledAmidItsFramesOnCrowdedCoresLeavesTheOthersThei
         sender.tell("burst " + std::to_string(sender.join(name, "quiet")) + " 9 100000000");
         // Killed once the queues have been full, after a random number of
         // its frames and their answers.
-        ASSERT_TRUE(sink.waitForCount(std::uniform_int_distribution<std::size_t>(
-            2 * TREVO_QUEUE_FRAMES, 8 * TREVO_QUEUE_FRAMES)(random)));
+        ASSERT_TRUE(sink.waitForCount(
+            std::uniform_int_distribution<std::size_t>(2 * TREVO_QUEUE_FRAMES, 8 * TREVO_QUEUE_FRAMES)(random)));
         sender.kill();
 
         TrevoFrame frame = makeFrame(0x21, {1});
@@ -104,8 +104,9 @@ TEST_F(RecoveryTest, ASenderKilledAmidItsFramesOnCrowdedCoresLeavesTheOthersThei
         EXPECT_TRUE(eventually([&] {
             const std::vector<TrevoFrame> frames = sink.frames();
             return std::count_if(frames.begin(), frames.end(), [](const TrevoFrame& f) { return f.id == 0x22; }) == 2;
-        })) << "an answer to the exchange is lost; frames dropped: " << a.ask("drops " + std::to_string(ha), "drops")
-            << ", " << b.ask("drops " + std::to_string(hb), "drops") << ", here " << TrevoGetDropCount(own);
+        })) << "an answer to the exchange is lost; frames dropped: "
+            << a.ask("drops " + std::to_string(ha), "drops") << ", " << b.ask("drops " + std::to_string(hb), "drops")
+            << ", here " << TrevoGetDropCount(own);
         EXPECT_FALSE(a.seen("error ")) << "a send failed";
         EXPECT_FALSE(b.seen("error ")) << "a send failed";
         EXPECT_EQ(TrevoDisconnect(own), 0);

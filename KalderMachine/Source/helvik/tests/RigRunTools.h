@@ -135,7 +135,7 @@ inline std::string programState(const ChildProgram& program)
         return "ended with status " + std::to_string(info.si_status);
     }
     return "ended by signal " + std::to_string(info.si_status) + " (" + ::strsignal(info.si_status) + ")" +
-           (info.si_code == CLD_DUMPED ? ", core dumped" : "");
+        (info.si_code == CLD_DUMPED ? ", core dumped" : "");
 }
 
 // The network namespace of the process ("net:[4026532008]"; the process
@@ -163,7 +163,9 @@ class ShowProgramsOnFailure {
 public:
     ShowProgramsOnFailure(NamedPrograms programs, const RigEnvironment& environment,
                           const RigHeartbeats* heartbeats = nullptr)
-        : m_programs(std::move(programs)), m_environment(environment), m_heartbeats(heartbeats)
+        : m_programs(std::move(programs)),
+          m_environment(environment),
+          m_heartbeats(heartbeats)
     {
     }
     ~ShowProgramsOnFailure()
@@ -192,8 +194,7 @@ public:
             const std::string stacks = program->threadStacks();
             const std::string output = program->output();
             std::printf("--- %s, process %d: %s%s; the end of its console:\n%s\n--- its threads:\n%s\n",
-                        named.first.c_str(), static_cast<int>(program->pid()), state.c_str(),
-                        spaceText.c_str(),
+                        named.first.c_str(), static_cast<int>(program->pid()), state.c_str(), spaceText.c_str(),
                         output.substr(output.size() > 3000 ? output.size() - 3000 : 0).c_str(),
                         stacks.empty() ? "none\n" : stacks.c_str());
         }
