@@ -354,7 +354,7 @@ struct DrillCycleRig::Parts {
     Parts()
         : access(benchAccess()),
           process(rigProcess()),
-          mailbox(4096, "DrillBenchMbx"),
+          mailbox(MailboxSize{4096}, MailboxName{"DrillBenchMbx"}),
           registered(registerMailbox(process, mailbox)),
           server(&access, process, nullptr),
           feedValves(longPoint(DBI_OUT_R_THRUST_OIL_PRES), longPoint(DBI_OUT_R_THRUST_OIL_FLOW),

@@ -29,7 +29,7 @@ ProcessMailSender::ProcessMailSender(const ProcessMailLinks& links, bool withTas
     : Task(nullptr, SafetyActuationSettings::getConfiguration()),
       m_links(links),
       m_ownModule(currentModuleNumber()),
-      m_mailbox(kMailboxMails, "ProcessMailSenderMbx"),
+      m_mailbox(kMailboxMails, MailboxName{"ProcessMailSenderMbx"}),
       m_ackMailbox(kAckFrames, MailboxName{"ProcessMailSenderMbx2"})
 {
     m_links.mailServer.setRemoteMailbox(m_mailbox.getHandle());

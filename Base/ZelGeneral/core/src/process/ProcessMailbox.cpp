@@ -2,12 +2,12 @@
 
 #include "ZelGeneral/mail/ZelMail.h"
 
-ProcessMailbox::ProcessMailbox(std::int32_t mailCount) : ProcessMailbox(mailCount, "MailboxMbx") {}
+ProcessMailbox::ProcessMailbox(MailboxSize size) : ProcessMailbox(size, MailboxName{"MailboxMbx"}) {}
 
-ProcessMailbox::ProcessMailbox(std::int32_t mailCount, const char* name) : m_handle(nullptr)
+ProcessMailbox::ProcessMailbox(MailboxSize size, MailboxName name) : m_handle(nullptr)
 {
-    if (mailCount >= 1) {
-        OSH_createMailbox(&m_handle, MessageSize{ZelMail::getMailSize()}, MailboxSize{mailCount}, MailboxName{name});
+    if (size.mails >= 1) {
+        OSH_createMailbox(&m_handle, MessageSize{ZelMail::getMailSize()}, size, name);
     }
 }
 

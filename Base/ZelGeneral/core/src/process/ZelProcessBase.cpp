@@ -48,7 +48,7 @@ ZelProcessBase::ZelProcessBase(std::int32_t processId, std::int32_t instance, co
                                const char* name, zel::exception::IExceptionHandler* handler, bool startLater,
                                const zel::exception::ISafetyActuationConfiguration& configuration)
     : m_ident(),
-      m_mailbox(setup.mailboxSize.mails, name),
+      m_mailbox(setup.mailboxSize, MailboxName{name}),
       m_taskIndex(0),
       m_name(processNameOrDefault(name)),
       m_subscriptions(),
@@ -72,7 +72,7 @@ ZelProcessBase::ZelProcessBase(std::int32_t processId, const ProcessSetup& setup
 ZelProcessBase::ZelProcessBase(const ProcessSetup& setup, const char* name, zel::exception::IExceptionHandler* handler,
                                bool startLater, const zel::exception::ISafetyActuationConfiguration& configuration)
     : m_ident(),
-      m_mailbox(0),
+      m_mailbox(MailboxSize{0}),
       m_taskIndex(0),
       m_name(processNameOrDefault(name)),
       m_subscriptions(),

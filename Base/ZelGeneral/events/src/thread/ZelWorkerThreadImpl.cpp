@@ -40,7 +40,8 @@ ZelWorkerThreadImpl::ZelWorkerThreadImpl(std::int32_t processId, std::int32_t in
                                          const char* name, bool startLater)
     : JobThreadState(setup.priority),
       m_name(threadNameOrDefault(name)),
-      m_mailbox(processId == ProcessIdent::kNoProcess ? 0 : setup.mailboxSize.mails, threadNameOrDefault(name)),
+      m_mailbox(processId == ProcessIdent::kNoProcess ? MailboxSize{0} : setup.mailboxSize,
+                MailboxName{threadNameOrDefault(name)}),
       m_defaultReceiver(identity(processId, instance)),
       m_appliedPriority(kNoPriorityApplied),
       m_lock(workerLockName(name)),

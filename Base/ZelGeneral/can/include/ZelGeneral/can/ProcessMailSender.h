@@ -27,7 +27,7 @@
 
 class ProcessMailSender : public Task {
 public:
-    static constexpr std::int32_t kMailboxMails = 500;
+    static constexpr MailboxSize kMailboxMails{500};
     static constexpr MailboxSize kAckFrames{10};
     static constexpr ProcessSetup kSetup{TaskPriority::kProcessMailSender, StackSize{0x4000}};
 

@@ -1,11 +1,14 @@
 // ProcessMailbox: the OS-shell mailbox of a process, with slots of one mail
-// (232 bytes). A count below 1 gives no mailbox; of() takes one made
-// elsewhere.
+// (232 bytes). A size below 1 gives no mailbox; of() takes one made
+// elsewhere. The size and the name are typed (Hw/TaskSettings.h):
+//
+//     ProcessMailbox mailbox(MailboxSize{500}, MailboxName{"ProcessMailSenderMbx"});
 #ifndef ZELGENERAL_PROCESS_PROCESSMAILBOX_H
 #define ZELGENERAL_PROCESS_PROCESSMAILBOX_H
 
 #include <cstdint>
 
+#include "Hw/TaskSettings.h"
 #include "Hw/os_shell_mailbox.h"
 
 class ZelMail;
@@ -13,9 +16,9 @@ class ZelMail;
 class ProcessMailbox {
 public:
     // Named "MailboxMbx".
-    explicit ProcessMailbox(std::int32_t mailCount);
-    // A null name lets the OS shell name the box.
-    ProcessMailbox(std::int32_t mailCount, const char* name);
+    explicit ProcessMailbox(MailboxSize size);
+    // A null name text lets the OS shell name the box.
+    ProcessMailbox(MailboxSize size, MailboxName name);
     // The mailbox of that handle (null: none).
     static ProcessMailbox of(OSH_Mailbox handle) { return ProcessMailbox(handle); }
 
