@@ -2,7 +2,9 @@
 
 #include "CpuRelax.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <sched.h>
 #include <system_error>
 #include <thread>
@@ -108,6 +110,13 @@ bool spinFor(NetBlock& block, int queue, const std::atomic<bool>& stopping)
     return false;
 }
 
+// The connection whose receive callback runs on this thread, if any.
+thread_local Connection* t_inCallbackOf = nullptr;
+
+// The most frames a receiver keeps in its backlog: past that its queue
+// fills again, and a send waiting for it finds it stalled in the end.
+constexpr std::size_t kBacklogLimit = 64 * TREVO_QUEUE_FRAMES;
+
 // A send that finds a live receiver's queue full waits for room, polling
 // in steps of kRoomPoll, while the receiver takes frames or its callbacks
 // return (it may be amid a batch of callbacks that each wait for room
@@ -117,6 +126,9 @@ bool spinFor(NetBlock& block, int queue, const std::atomic<bool>& stopping)
 // checked for its process, so that one that has ended is taken off the net
 // at once instead of after the stall limit: the senders that wait for it
 // meanwhile take nothing themselves, and others would find them stalled.
+// A send from a receive callback keeps its own receiver taking frames
+// while it waits (drain): two callbacks that answer into each other's full
+// queue then make room for each other instead of waiting each other out.
 constexpr std::chrono::microseconds kRoomPoll{100};
 constexpr std::chrono::milliseconds kLivenessPoll{2};
 constexpr std::chrono::milliseconds kStallLimit{TREVO_STALL_LIMIT_MS};
@@ -133,7 +145,8 @@ struct RoomWait {
 
 // True once the queue has room; false when its receiver showed no progress
 // for kStallLimit or its process has ended.
-bool waitForRoom(const NetBlock& block, int queue, RoomWait& wait)
+template <class Drain>
+bool waitForRoom(const NetBlock& block, int queue, RoomWait& wait, Drain drain)
 {
     auto now = std::chrono::steady_clock::now();
     if (wait.queue != queue) {
@@ -152,6 +165,10 @@ bool waitForRoom(const NetBlock& block, int queue, RoomWait& wait)
                 return false;
             }
             wait.checked = now;
+        }
+        drain();
+        if (block.hasRoom(queue)) {
+            break;
         }
         std::this_thread::sleep_for(kRoomPoll);
         now = std::chrono::steady_clock::now();
@@ -221,7 +238,13 @@ std::int32_t Connection::send(const TrevoFrame& frame)
             m_block->wakeQueues(sleepers);
             return sent.complete ? 0 : TREVO_FAILURE;
         }
-        stalled = waitForRoom(*m_block, sent.fullQueue, wait) ? -1 : sent.fullQueue;
+        Connection* const receiving = t_inCallbackOf;
+        const auto drain = [receiving] {
+            if (receiving != nullptr) {
+                receiving->takeIntoBacklog();
+            }
+        };
+        stalled = waitForRoom(*m_block, sent.fullQueue, wait, drain) ? -1 : sent.fullQueue;
     }
 }
 
@@ -306,19 +329,26 @@ void Connection::receive()
         }
         if (taken != 0) {
             m_block->countTaken(m_queue, taken);
+            taken = 0;
         }
-        const std::uint32_t ticket = m_block->wakeTicket(m_queue);
-        const std::size_t count = m_block->take(m_queue, frames, kBatch, taken);
-        m_taking.store(false, std::memory_order_release);
-        if (taken == 0) {
-            if (!dense || !peerOnAnotherCore(*m_block, m_queue) || !spinFor(*m_block, m_queue, m_stopping)) {
-                const auto asleep = std::chrono::steady_clock::now();
-                m_block->sleep(m_queue, ticket, kReceiverSleep);
-                dense = std::chrono::steady_clock::now() - asleep < kDenseGap;
+        std::size_t count = 0;
+        if (!m_backlog.empty()) {
+            m_taking.store(false, std::memory_order_release);
+            count = takeFromBacklog(frames, kBatch);
+        } else {
+            const std::uint32_t ticket = m_block->wakeTicket(m_queue);
+            count = m_block->take(m_queue, frames, kBatch, taken);
+            m_taking.store(false, std::memory_order_release);
+            if (taken == 0) {
+                if (!dense || !peerOnAnotherCore(*m_block, m_queue) || !spinFor(*m_block, m_queue, m_stopping)) {
+                    const auto asleep = std::chrono::steady_clock::now();
+                    m_block->sleep(m_queue, ticket, kReceiverSleep);
+                    dense = std::chrono::steady_clock::now() - asleep < kDenseGap;
+                }
+                continue;
             }
-            continue;
+            framesTaken(m_slot, m_queue);
         }
-        framesTaken(m_slot, m_queue);
         if (m_inits.load(std::memory_order_acquire) != inits) {
             std::lock_guard<std::mutex> lock(m_mutex);
             inits = m_inits.load(std::memory_order_relaxed);
@@ -326,7 +356,9 @@ void Connection::receive()
             clientData = m_clientData;
         }
         for (std::size_t i = 0; i < count && !m_stopping && receive != nullptr; ++i) {
+            t_inCallbackOf = this;
             receive(&frames[i], clientData);
+            t_inCallbackOf = nullptr;
             // Not once stopped: the queue may be another connection's by then.
             if (!m_stopping) {
                 m_block->callbackReturned(m_queue);
@@ -336,6 +368,37 @@ void Connection::receive()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_threadEnded = true;
     m_changed.notify_all();
+}
+
+void Connection::takeIntoBacklog()
+{
+    if (m_backlog.size() >= kBacklogLimit) {
+        return;
+    }
+    m_taking.store(true);
+    if (m_stopping) {
+        m_taking.store(false);
+        return;
+    }
+    TrevoFrame frames[kBatch];
+    std::uint32_t taken = 0;
+    const std::size_t count = m_block->take(m_queue, frames, std::min(kBatch, kBacklogLimit - m_backlog.size()), taken);
+    if (taken != 0) {
+        m_block->countTaken(m_queue, taken);
+    }
+    m_taking.store(false, std::memory_order_release);
+    if (taken != 0) {
+        framesTaken(m_slot, m_queue);
+        m_backlog.insert(m_backlog.end(), frames, frames + count);
+    }
+}
+
+std::size_t Connection::takeFromBacklog(TrevoFrame* out, std::size_t max)
+{
+    const std::size_t count = std::min(max, m_backlog.size());
+    std::copy_n(m_backlog.begin(), count, out);
+    m_backlog.erase(m_backlog.begin(), m_backlog.begin() + static_cast<std::ptrdiff_t>(count));
+    return count;
 }
 
 }  // namespace trevo

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -48,6 +49,12 @@ public:
 
 private:
     void receive();
+    // Called on the receiver thread from a send of one of its callbacks
+    // while that send waits for room: moves the frames of the connection's
+    // own queue into its backlog, so that its queue keeps draining.
+    void takeIntoBacklog();
+    // Up to max frames of the backlog, oldest first, into out.
+    std::size_t takeFromBacklog(TrevoFrame* out, std::size_t max);
 
     const std::uint16_t m_handle;
     const int m_slot;
@@ -75,6 +82,11 @@ private:
     // is touched no more when it returns. Cheaper than a mutex at every
     // batch: a single barrier.
     std::atomic<bool> m_taking{false};
+    // The frames the receiver took from its queue while one of its callbacks
+    // waited for room in another queue, delivered after that callback and
+    // before any frame still in the queue. Touched by the receiver thread
+    // alone.
+    std::deque<TrevoFrame> m_backlog;
 };
 
 }  // namespace trevo

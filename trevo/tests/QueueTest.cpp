@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <numeric>
 #include <thread>
 
 namespace trevo::test {
@@ -137,10 +138,10 @@ TEST_F(QueueTest, AStalledReceiverCostsOneStallLimitAndIsWaitedForAgainOnceItTak
 }
 
 // Two receive callbacks that each send more than a queue into the other's
-// queue, while the other is in its own callback: neither takes anything
-// until one of them finds the other stalled and drops for it. Both finish,
-// and each gets the other's frames in order, dropped ones aside.
-TEST_F(QueueTest, CallbacksThatSendIntoEachOthersFullQueueBothFinish)
+// queue, while the other is in its own callback: each, while it waits for
+// room, keeps its own receiver taking frames, and so makes room for the
+// other. Both finish, and each gets every frame of the other, in order.
+TEST_F(QueueTest, CallbacksThatSendIntoEachOthersFullQueueBothFinishAndLoseNothing)
 {
     struct Flooder {
         TrevoHandle handle = TREVO_FAILURE;
@@ -182,16 +183,15 @@ TEST_F(QueueTest, CallbacksThatSendIntoEachOthersFullQueueBothFinish)
     TrevoFrame start = makeFrame(0x30, {});
     ASSERT_EQ(TrevoSend(trigger, &start), 0);
 
-    std::uint32_t dropped = 0;
     for (Flooder& flooder : flooders) {
         ASSERT_TRUE(eventually([&] { return flooder.done.load(); }));
-        const std::uint32_t drops = TrevoGetDropCount(flooder.handle);
-        dropped += drops;
-        EXPECT_TRUE(eventually([&] { return flooder.count() + drops == 2 * TREVO_QUEUE_FRAMES; }));
+        EXPECT_TRUE(eventually([&] { return flooder.count() == 2 * TREVO_QUEUE_FRAMES; }));
+        EXPECT_EQ(TrevoGetDropCount(flooder.handle), 0U);
         std::lock_guard<std::mutex> lock(flooder.mutex);
-        EXPECT_TRUE(std::is_sorted(flooder.received.begin(), flooder.received.end()));
+        std::vector<std::uint32_t> expected(2 * TREVO_QUEUE_FRAMES);
+        std::iota(expected.begin(), expected.end(), 0U);
+        EXPECT_EQ(flooder.received, expected);
     }
-    EXPECT_GT(dropped, 0U) << "the callbacks did not wait for each other";
     for (Flooder& flooder : flooders) {
         EXPECT_EQ(TrevoDisconnect(flooder.handle), 0);
     }

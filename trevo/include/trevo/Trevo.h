@@ -17,11 +17,13 @@
  * slow receiver, and puts the frame into every queue at once: every receiver
  * sees the net's frames in one order. A receiver that takes no frame and
  * returns from no callback for TREVO_STALL_LIMIT_MS while its queue is full is
- * stalled (stopped, held in its callback, or in a callback that sends into the
- * full queue of another such): the sender drops the frame for it and counts
- * it (TrevoGetDropCount), and so every later frame of that sender that finds
- * its queue full, at once, until it takes a frame again. A stalled receiver
- * costs each sender one stall limit, not one for each frame.
+ * stalled (stopped, or held in its callback): the sender drops the frame for it
+ * and counts it (TrevoGetDropCount), and so every later frame of that sender
+ * that finds its queue full, at once, until it takes a frame again. A stalled
+ * receiver costs each sender one stall limit, not one for each frame. A send
+ * from a receive callback that waits for room keeps its own receiver taking
+ * frames meanwhile (they are delivered after that callback, in their order),
+ * so two callbacks that answer into each other's full queue do not stall.
  *
  * The environment variable TREVO_NAMESPACE, read when a process opens its
  * first connection, prefixes the names of all shared objects, so that
