@@ -110,9 +110,6 @@ bool spinFor(NetBlock& block, int queue, const std::atomic<bool>& stopping)
     return false;
 }
 
-// The connection whose receive callback runs on this thread, if any.
-thread_local Connection* t_inCallbackOf = nullptr;
-
 // The most frames a receiver keeps in its backlog: past that its queue
 // fills again, and a send waiting for it finds it stalled in the end.
 constexpr std::size_t kBacklogLimit = 64 * TREVO_QUEUE_FRAMES;
@@ -126,9 +123,10 @@ constexpr std::size_t kBacklogLimit = 64 * TREVO_QUEUE_FRAMES;
 // checked for its process, so that one that has ended is taken off the net
 // at once instead of after the stall limit: the senders that wait for it
 // meanwhile take nothing themselves, and others would find them stalled.
-// A send from a receive callback keeps its own receiver taking frames
-// while it waits (drain): two callbacks that answer into each other's full
-// queue then make room for each other instead of waiting each other out.
+// A send from a receive callback on its own connection keeps its receiver
+// taking frames while it waits (drain): two callbacks that answer into
+// each other's full queue then make room for each other instead of
+// waiting each other out.
 constexpr std::chrono::microseconds kRoomPoll{100};
 constexpr std::chrono::milliseconds kLivenessPoll{2};
 constexpr std::chrono::milliseconds kStallLimit{TREVO_STALL_LIMIT_MS};
@@ -238,10 +236,11 @@ std::int32_t Connection::send(const TrevoFrame& frame)
             m_block->wakeQueues(sleepers);
             return sent.complete ? 0 : TREVO_FAILURE;
         }
-        Connection* const receiving = t_inCallbackOf;
-        const auto drain = [receiving] {
-            if (receiving != nullptr) {
-                receiving->takeIntoBacklog();
+        // Only the receiver thread itself, amid a callback, sets its id here.
+        const bool fromOwnCallback = m_callbackThread.load(std::memory_order_relaxed) == ::gettid();
+        const auto drain = [this, fromOwnCallback] {
+            if (fromOwnCallback) {
+                takeIntoBacklog();
             }
         };
         stalled = waitForRoom(*m_block, sent.fullQueue, wait, drain) ? -1 : sent.fullQueue;
@@ -308,6 +307,7 @@ void Connection::receive()
         m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_started || m_stopping; });
     }
+    const pid_t self = ::gettid();
     TrevoFrame frames[kBatch];
     bool dense = true;
     std::uint32_t inits = 0;
@@ -356,9 +356,9 @@ void Connection::receive()
             clientData = m_clientData;
         }
         for (std::size_t i = 0; i < count && !m_stopping && receive != nullptr; ++i) {
-            t_inCallbackOf = this;
+            m_callbackThread.store(self, std::memory_order_relaxed);
             receive(&frames[i], clientData);
-            t_inCallbackOf = nullptr;
+            m_callbackThread.store(0, std::memory_order_relaxed);
             // Not once stopped: the queue may be another connection's by then.
             if (!m_stopping) {
                 m_block->callbackReturned(m_queue);

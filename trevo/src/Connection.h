@@ -15,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <sys/types.h>
 #include <thread>
 
 namespace trevo {
@@ -87,6 +88,8 @@ private:
     // before any frame still in the queue. Touched by the receiver thread
     // alone.
     std::deque<TrevoFrame> m_backlog;
+    // The receiver thread's id while it runs a callback, else 0.
+    std::atomic<pid_t> m_callbackThread{0};
 };
 
 }  // namespace trevo

@@ -21,9 +21,10 @@
  * and counts it (TrevoGetDropCount), and so every later frame of that sender
  * that finds its queue full, at once, until it takes a frame again. A stalled
  * receiver costs each sender one stall limit, not one for each frame. A send
- * from a receive callback that waits for room keeps its own receiver taking
- * frames meanwhile (they are delivered after that callback, in their order),
- * so two callbacks that answer into each other's full queue do not stall.
+ * from a receive callback on its own connection that waits for room keeps that
+ * connection's receiver taking frames meanwhile (they are delivered after that
+ * callback, in their order), so two callbacks that answer into each other's
+ * full queue do not stall.
  *
  * The environment variable TREVO_NAMESPACE, read when a process opens its
  * first connection, prefixes the names of all shared objects, so that
